@@ -1,0 +1,5 @@
+#include "EnvironmentStore.h"
+
+int EnvironmentStore::ListVariables(bool, TextList&) {
+    return -1;
+}

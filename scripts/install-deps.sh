@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the cross compiler, Wine (32-bit), Xvfb and the test libraries when any is missing.
+# Safe to run again: it does nothing once everything is there.
+set -euo pipefail
+
+packages=(cmake g++-mingw-w64-i686 mingw-w64-tools googletest wine wine32:i386
+          xvfb xauth fonts-wqy-microhei locales)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+$SUDO dpkg --add-architecture i386
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
