@@ -1,0 +1,27 @@
+#include "ConfigureAction.h"
+
+#include "EnvironmentStore.h"
+#include "JdkSettings.h"
+#include "PathJoin.h"
+
+Text ConfigureMessage(const Text& readBack, const Text& folder) {
+    return readBack == folder ? kConfiguredMessage : kNotConfiguredMessage;
+}
+
+void OnConfigureClicked(ActionHost& host) {
+    EnvironmentStore store;
+    const Text folder = host.FolderText();
+    store.WriteVariable(false, kJavaHomeName, folder);
+
+    // Path is extended only from a value really read from the machine-wide scope and held
+    // without loss; otherwise it is left as it is. A fallback to this process's own Path
+    // would copy the user's entries into it, and a failed read would wipe it.
+    Text oldPath;
+    if (store.ReadScopeVariable(false, kPathName, oldPath)) {
+        store.WriteVariable(false, kPathName, JoinPath(oldPath, kJdkPathEntries));
+    }
+
+    store.WriteVariable(false, kClassPathName, kJdkClassPath);
+    const Text readBack = store.ReadVariable(false, kJavaHomeName);
+    host.ShowInformation(ConfigureMessage(readBack, host.FolderText()));
+}

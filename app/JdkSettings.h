@@ -1,0 +1,13 @@
+#pragma once
+
+// What the configure action writes, in the machine-wide scope. The references to Java_Home
+// are stored as they are; Windows expands them when it builds a process's environment.
+inline constexpr char kJavaHomeName[] = "Java_Home";
+inline constexpr char kPathName[] = "Path";
+inline constexpr char kClassPathName[] = "CLASSPATH";
+inline constexpr char kJdkPathEntries[] = "%Java_Home%\\bin;%Java_Home%\\jre\\bin;";
+inline constexpr char kJdkClassPath[] =
+    ".;%Java_Home%\\bin;%Java_Home%\\lib\\dt.jar;%Java_Home%\\lib\\tools.jar";
+
+inline constexpr char kConfiguredMessage[] = "配置成功！！";
+inline constexpr char kNotConfiguredMessage[] = "配置失败，请用管理员权限运行！！";
