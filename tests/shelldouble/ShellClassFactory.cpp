@@ -37,7 +37,15 @@ public:
         return CreateShellObject(backend_, log_)->QueryInterface(riid, object);
     }
 
-    HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
+    // A lock keeps this class object, and with it the server that made it, alive.
+    HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override {
+        if (lock) {
+            AddRef();
+        } else {
+            Release();
+        }
+        return S_OK;
+    }
 
 private:
     LONG references_ = 1;
