@@ -13,10 +13,18 @@
 
 namespace {
 
-// Backends alive in the process. Every object of the server holds its backend (an
-// enumerator through its collection), so none alive means none of the server's code is in
-// use and COM may unload it.
+// What keeps the server loaded: backends alive (every object of the server holds its
+// backend, an enumerator through its collection) and locks taken through LockServer.
 LONG liveBackends = 0;
+LONG serverLocks = 0;
+
+void LockServer(bool lock) {
+    if (lock) {
+        InterlockedIncrement(&serverLocks);
+    } else {
+        InterlockedDecrement(&serverLocks);
+    }
+}
 
 std::shared_ptr<VariableBackend> NewBackend() {
     InterlockedIncrement(&liveBackends);
@@ -48,11 +56,13 @@ STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, LPVOID* object) {
     if (object == nullptr) return E_POINTER;
     *object = nullptr;
     if (!IsEqualCLSID(clsid, kStandInClsid)) return CLASS_E_CLASSNOTAVAILABLE;
-    return CreateShellClassFactory(NewBackend(), nullptr)->QueryInterface(riid, object);
+    return CreateShellClassFactory(NewBackend(), nullptr, LockServer)->QueryInterface(riid, object);
 }
 
 STDAPI DllCanUnloadNow() {
-    return InterlockedCompareExchange(&liveBackends, 0, 0) == 0 ? S_OK : S_FALSE;
+    const bool unused = InterlockedCompareExchange(&liveBackends, 0, 0) == 0 &&
+                        InterlockedCompareExchange(&serverLocks, 0, 0) == 0;
+    return unused ? S_OK : S_FALSE;
 }
 
 STDAPI DllRegisterServer() {
