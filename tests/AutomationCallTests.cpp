@@ -62,6 +62,8 @@ struct KindCase {
     HRESULT result;
 };
 
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.member << " as kind " << static_cast<int>(c.kind); }
+
 class AutomationCallKind : public AutomationCall, public testing::WithParamInterface<KindCase> {};
 
 TEST_P(AutomationCallKind, ResolvesFromTheTypeInformation) {

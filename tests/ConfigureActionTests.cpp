@@ -131,6 +131,8 @@ struct VerdictCase {
     Text expected;
 };
 
+void PrintTo(const VerdictCase& c, std::ostream* os) { *os << c.description; }
+
 class ConfigureVerdict : public ConfigureAction, public testing::WithParamInterface<VerdictCase> {};
 
 TEST_P(ConfigureVerdict, ComparesTheReadBackWithTheEditBox) {
@@ -194,6 +196,8 @@ struct PathCase {
     std::wstring newPath;
 };
 
+void PrintTo(const PathCase& c, std::ostream* os) { *os << testing::PrintToString(c.newPath); }
+
 class ConfigurePath : public ConfigureAction, public testing::WithParamInterface<PathCase> {};
 
 TEST_P(ConfigurePath, AppendsTheJdkEntriesToTheMachineWidePath) {
@@ -239,6 +243,8 @@ struct UnsafePathCase {
     std::function<void(MemoryBackend&)> arrange;
     std::wstring path;
 };
+
+void PrintTo(const UnsafePathCase& c, std::ostream* os) { *os << c.description; }
 
 class ConfigureUnsafePath : public ConfigureAction, public testing::WithParamInterface<UnsafePathCase> {};
 

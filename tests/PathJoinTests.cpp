@@ -8,6 +8,8 @@ struct JoinCase {
     const char* newPath;
 };
 
+void PrintTo(const JoinCase& c, std::ostream* os) { *os << testing::PrintToString(c.oldPath); }
+
 class PathJoin : public testing::TestWithParam<JoinCase> {};
 
 TEST_P(PathJoin, KeepsEveryOldEntryWholeAndEndsWithASemicolon) {
