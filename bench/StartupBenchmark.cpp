@@ -1,0 +1,135 @@
+#include "StartupBenchmark.h"
+
+#include "Stopwatch.h"
+
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr double kWindowTimeoutSeconds = 30;
+constexpr DWORD kExitTimeoutMs = 10000;
+
+struct Launch {
+    double secondsToWindow = 0;
+    SIZE_T peakWorkingSet = 0;
+};
+
+struct WindowSearch {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK FindVisibleWindow(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<WindowSearch*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+// Owns the handles of a started program; one still running when it goes is killed.
+class StartedProgram {
+public:
+    StartedProgram() = default;
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+    ~StartedProgram() {
+        if (info.hProcess == nullptr) return;
+        if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(info.hProcess, 1);
+            WaitForSingleObject(info.hProcess, kExitTimeoutMs);
+        }
+        CloseHandle(info.hThread);
+        CloseHandle(info.hProcess);
+    }
+
+    PROCESS_INFORMATION info = {};
+};
+
+// Starts the program, waits for its window, notes the time and the peak working set, then
+// closes the window and waits for the program to end.
+bool LaunchOnce(const std::wstring& exe, Launch& launch) {
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    std::wstring commandLine = L"\"" + exe + L"\"";
+    StartedProgram program;
+    const Stopwatch stopwatch;
+    if (!CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &program.info)) {
+        std::printf("  cannot start %ls: error %lu\n", exe.c_str(), GetLastError());
+        return false;
+    }
+    WindowSearch search{program.info.dwProcessId, nullptr};
+    while (search.found == nullptr) {
+        if (stopwatch.Seconds() > kWindowTimeoutSeconds) {
+            std::printf("  %ls showed no window in %.0f s and was killed\n", exe.c_str(), kWindowTimeoutSeconds);
+            return false;
+        }
+        EnumWindows(FindVisibleWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found != nullptr) break;
+        if (WaitForSingleObject(program.info.hProcess, 1) == WAIT_OBJECT_0) {
+            std::printf("  %ls ended without showing a window\n", exe.c_str());
+            return false;
+        }
+    }
+    launch.secondsToWindow = stopwatch.Seconds();
+
+    PROCESS_MEMORY_COUNTERS memory = {};
+    memory.cb = sizeof(memory);
+    if (GetProcessMemoryInfo(program.info.hProcess, &memory, sizeof(memory))) {
+        launch.peakWorkingSet = memory.PeakWorkingSetSize;
+    }
+    PostMessageW(search.found, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(program.info.hProcess, kExitTimeoutMs) != WAIT_OBJECT_0) {
+        std::printf("  %ls did not end after WM_CLOSE and was killed\n", exe.c_str());
+        return false;
+    }
+    return true;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+}  // namespace
+
+int RunStartupBenchmark(const std::wstring& kestruneExe, const std::wstring& emptyWindowExe) {
+    constexpr int kRuns = 15;
+    std::vector<double> kestrune;
+    std::vector<double> empty;
+    SIZE_T peakWorkingSet = 0;
+    // Alternating the two programs spreads any drift of the machine over both.
+    for (int run = 0; run < kRuns; ++run) {
+        Launch launch;
+        if (!LaunchOnce(kestruneExe, launch)) return 1;
+        kestrune.push_back(launch.secondsToWindow);
+        peakWorkingSet = std::max(peakWorkingSet, launch.peakWorkingSet);
+        if (!LaunchOnce(emptyWindowExe, launch)) return 1;
+        empty.push_back(launch.secondsToWindow);
+    }
+    const double kestruneMs = Median(kestrune) * 1e3;
+    const double emptyMs = Median(empty) * 1e3;
+    std::printf("start-up until the window is visible, median of %d runs:\n", kRuns);
+    std::printf("  kestrune.exe        %8.1f ms\n", kestruneMs);
+    std::printf("  empty-window program%8.1f ms   kestrune / empty = %.2f (target <= 1.20)\n", emptyMs,
+                kestruneMs / emptyMs);
+
+    WIN32_FILE_ATTRIBUTE_DATA attributes = {};
+    if (!GetFileAttributesExW(kestruneExe.c_str(), GetFileExInfoStandard, &attributes)) {
+        std::printf("  cannot read the size of %ls\n", kestruneExe.c_str());
+        return 1;
+    }
+    const double size = static_cast<double>(attributes.nFileSizeLow);
+    std::printf("kestrune.exe size     %8.0f bytes = %.2f of 1 MB (target < 1.00)\n", size, size / (1024.0 * 1024.0));
+    std::printf("kestrune.exe peak working set at its window %8.1f MB\n",
+                static_cast<double>(peakWorkingSet) / (1024.0 * 1024.0));
+    return 0;
+}
