@@ -53,7 +53,9 @@ bool EnvironmentStore::ReadScopeVariable(bool forUser, const Text& name, Text& v
     if (FAILED(CallForText(scope.collection.Get(), "Item", CallKind::PropertyGet, {name}, wide))) {
         return false;
     }
-    return ExactAnsiFromWide(wide.Get(), wide.Length(), value);
+    if (ExactAnsiFromWide(wide.Get(), wide.Length(), value)) return true;
+    value.clear();
+    return false;
 }
 
 bool EnvironmentStore::WriteVariable(bool forUser, const Text& name, const Text& value) {

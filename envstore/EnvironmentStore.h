@@ -51,7 +51,8 @@ public:
 
     // Reads the variable from the scope collection alone, with no fallback. False when the
     // read failed or the value holds characters the ANSI code page cannot represent, so a
-    // caller that writes the value back never writes a substitute or a damaged text.
+    // caller that writes the value back never writes a substitute or a damaged text; value
+    // is then empty.
     bool ReadScopeVariable(bool forUser, const Text& name, Text& value);
 
 private:

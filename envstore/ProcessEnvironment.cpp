@@ -7,9 +7,8 @@
 #include <vector>
 
 Text ReadProcessVariable(const Text& name) {
-    // Read as UTF-16 and converted here: for a value that does not fit, Wine's
-    // GetEnvironmentVariableA reports the size in UTF-16 characters, too small for a value
-    // with double-byte characters, and then hands back the value cut short.
+    // The wide function, converted here: Wine's GetEnvironmentVariableA ends the value after
+    // as many bytes as it has characters, which cuts every value with double-byte characters.
     const Bstr wideName = BstrFromAnsi(name);
     // Most values fit the first buffer; a longer one is asked for again with the size
     // Windows says it needs, in case it changed in between.

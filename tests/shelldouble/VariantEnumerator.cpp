@@ -1,0 +1,98 @@
+#include "VariantEnumerator.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+class VariantEnumerator final : public IEnumVARIANT {
+public:
+    VariantEnumerator(std::shared_ptr<const Listing> listing, size_t position, std::shared_ptr<CallLog> log)
+        : listing_(std::move(listing)), position_(position), log_(std::move(log)) {}
+    VariantEnumerator(const VariantEnumerator&) = delete;
+    VariantEnumerator& operator=(const VariantEnumerator&) = delete;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+        if (object == nullptr) return E_POINTER;
+        *object = nullptr;
+        if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IEnumVARIANT)) return E_NOINTERFACE;
+        *object = static_cast<IEnumVARIANT*>(this);
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const LONG left = InterlockedDecrement(&references_);
+        if (left == 0) delete this;
+        return static_cast<ULONG>(left);
+    }
+
+    HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* elements, ULONG* fetched) override {
+        const HRESULT hr = Fetch(count, elements, fetched);
+        if (log_) {
+            RecordedCall call;
+            call.member = L"Next";
+            call.argTypes.push_back(VT_UI4);
+            call.args.push_back(std::to_wstring(count));
+            call.result = hr;
+            log_->Add(std::move(call));
+        }
+        return hr;
+    }
+
+    HRESULT STDMETHODCALLTYPE Skip(ULONG count) override {
+        const size_t left = listing_->elements.size() - position_;
+        const size_t skipped = count < left ? count : left;
+        position_ += skipped;
+        return skipped == count ? S_OK : S_FALSE;
+    }
+
+    HRESULT STDMETHODCALLTYPE Reset() override {
+        position_ = 0;
+        return S_OK;
+    }
+
+    HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** copy) override {
+        if (copy == nullptr) return E_POINTER;
+        *copy = new VariantEnumerator(listing_, position_, log_);
+        return S_OK;
+    }
+
+private:
+    HRESULT Fetch(ULONG count, VARIANT* elements, ULONG* fetched) {
+        if (fetched != nullptr) *fetched = 0;
+        if (elements == nullptr || (fetched == nullptr && count != 1)) return E_POINTER;
+        ULONG done = 0;
+        HRESULT failure = S_OK;
+        // Elements are written over without being cleared first, as enumerators commonly do:
+        // what the caller left in them is the caller's to clear.
+        while (done < count && position_ < listing_->elements.size()) {
+            VARIANT* element = &elements[done];
+            VariantInit(element);
+            const HRESULT hr = VariantCopy(element, VariantValue::Source(listing_->elements[position_].Get()));
+            if (FAILED(hr)) return hr;
+            const bool failing = position_ == listing_->failAt;
+            ++position_;
+            ++done;
+            if (failing) {
+                failure = listing_->failure;
+                break;
+            }
+        }
+        if (fetched != nullptr) *fetched = done;
+        if (FAILED(failure)) return failure;
+        return done == count ? S_OK : S_FALSE;
+    }
+
+    LONG references_ = 1;
+    std::shared_ptr<const Listing> listing_;
+    size_t position_;
+    std::shared_ptr<CallLog> log_;
+};
+
+}  // namespace
+
+ComPtr<IEnumVARIANT> CreateVariantEnumerator(Listing listing, std::shared_ptr<CallLog> log) {
+    return ComPtr<IEnumVARIANT>::Adopt(
+        new VariantEnumerator(std::make_shared<const Listing>(std::move(listing)), 0, std::move(log)));
+}
