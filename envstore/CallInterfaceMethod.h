@@ -8,6 +8,11 @@
 // One optional 32-bit argument of an interface call.
 using CallWord = std::optional<std::uint32_t>;
 
+// A pointer passed as an argument word.
+inline CallWord PointerWord(const void* pointer) {
+    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(pointer));
+}
+
 // The words that an interface call passes: the interface pointer, then the given arguments
 // in order up to the first omitted one; an argument after an omitted one is ignored.
 struct CallWords {
