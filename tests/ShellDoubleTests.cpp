@@ -157,6 +157,8 @@ struct KindCase {
     HRESULT expected;
 };
 
+void PrintTo(const KindCase& c, std::ostream* os) { *os << testing::PrintToString(std::wstring(c.member)) << " flags " << c.flags; }
+
 class ShellDoubleKinds : public ShellDoubleTest, public testing::WithParamInterface<KindCase> {};
 
 TEST_P(ShellDoubleKinds, AcceptsOnlyCallsThatFitADeclaration) {

@@ -32,6 +32,8 @@ struct ReadCase {
     const char* expected;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.description; }
+
 class StoreRead : public ShellDoubleTest, public testing::WithParamInterface<ReadCase> {};
 
 TEST_P(StoreRead, FallsBackToTheProcessEnvironment) {
@@ -178,6 +180,8 @@ struct ScopeCase {
     const wchar_t* scope;
 };
 
+void PrintTo(const ScopeCase& c, std::ostream* os) { *os << c.description; }
+
 class StoreScope : public ShellDoubleTest, public testing::WithParamInterface<ScopeCase> {};
 
 TEST_P(StoreScope, SelectsTheCollection) {
@@ -232,6 +236,8 @@ struct CountCase {
     int expected;
 };
 
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.description; }
+
 class StoreCount : public ShellDoubleTest, public testing::WithParamInterface<CountCase> {};
 
 TEST_P(StoreCount, TruncatesTheLengthTowardZero) {
@@ -277,6 +283,8 @@ struct ScopeReadFailure {
     const char* description;
     std::function<void(MemoryBackend&)> arrange;
 };
+
+void PrintTo(const ScopeReadFailure& c, std::ostream* os) { *os << c.description; }
 
 class StoreScopeReadFails : public ShellDoubleTest, public testing::WithParamInterface<ScopeReadFailure> {};
 

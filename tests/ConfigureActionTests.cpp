@@ -1,0 +1,284 @@
+// The click of 配置环境变量, run against a fake window and the shell double.
+#include "ConfigureAction.h"
+#include "JdkSettings.h"
+#include "ProcessVariable.h"
+#include "ShellDoubleFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+using testing::ElementsAre;
+using testing::Each;
+using testing::IsEmpty;
+
+namespace {
+
+const Text kSuccess = "\xC5\xE4\xD6\xC3\xB3\xC9\xB9\xA6\xA3\xA1\xA3\xA1";  // 配置成功！！
+const Text kFailure =
+    "\xC5\xE4\xD6\xC3\xCA\xA7\xB0\xDC\xA3\xAC\xC7\xEB\xD3\xC3\xB9\xDC\xC0\xED\xD4\xB1\xC8\xA8\xCF\xDE\xD4\xCB"
+    "\xD0\xD0\xA3\xA1\xA3\xA1";  // 配置失败，请用管理员权限运行！！
+const Text kFolder = "C:\\Java\\jdk1.8.0_241";
+const std::wstring kEntries = L"%Java_Home%\\bin;%Java_Home%\\jre\\bin;";
+const std::wstring kClassPath = L".;%Java_Home%\\bin;%Java_Home%\\lib\\dt.jar;%Java_Home%\\lib\\tools.jar";
+
+// The main window as the action sees it: an edit box whose readings are given in advance
+// (the last one repeats) and an Information box that records what it shows.
+class FakeHost : public ActionHost {
+public:
+    FakeHost(const CallLog& log, std::vector<Text> readings) : log_(log), readings_(std::move(readings)) {}
+
+    Text FolderText() override {
+        callsAtReading.push_back(log_.Calls().size());
+        const size_t i = std::min(callsAtReading.size(), readings_.size()) - 1;
+        return readings_[i];
+    }
+    void ShowInformation(const Text& message) override {
+        messages.push_back(message);
+        callsWhenShown = log_.Lines();
+    }
+    void SetFolderText(const Text&) override { ADD_FAILURE() << "the configure action changed the edit box"; }
+    bool ShowFileDialog() override {
+        ADD_FAILURE() << "the configure action showed the file dialog";
+        return false;
+    }
+    Text ChosenFile() override { return {}; }
+
+    std::vector<size_t> callsAtReading;
+    std::vector<Text> messages;
+    std::vector<std::wstring> callsWhenShown;
+
+private:
+    const CallLog& log_;
+    std::vector<Text> readings_;
+};
+
+}  // namespace
+
+class ConfigureAction : public ShellDoubleTest {
+protected:
+    // Runs one click with the edit box reading `first` and then `second`.
+    FakeHost Run(const Text& first, const Text& second) {
+        FakeHost host(*log, {first, second});
+        OnConfigureClicked(host);
+        return host;
+    }
+    FakeHost Run(const Text& folder = kFolder) { return Run(folder, folder); }
+
+    // The calls on the collections; every "Environment" call must have asked for "system".
+    std::vector<std::wstring> StoreCalls() const {
+        std::vector<std::wstring> calls;
+        for (const std::wstring& line : Calls()) {
+            if (line.rfind(L"Environment", 0) == 0) {
+                EXPECT_EQ(L"Environment get (system)", line);
+            } else {
+                calls.push_back(line);
+            }
+        }
+        return calls;
+    }
+
+    std::wstring SystemPath() const { return backend->Get(L"system", L"Path"); }
+
+    // This process's own Java_Home stays out of the way, and its Path differs from the
+    // machine-wide one, as it does on a real system.
+    ProcessVariable processJavaHome{"Java_Home", nullptr};
+    ProcessVariable processPath{"Path", "C:\\Users\\me\\bin;C:\\Windows\\system32;C:\\Windows"};
+};
+
+TEST_F(ConfigureAction, MakesFiveStoreCallsInOrderAndReportsSuccess) {
+    backend->Set(L"system", L"Path", L"C:\\Windows\\system32;C:\\Windows;");
+    const FakeHost host = Run();
+    EXPECT_THAT(StoreCalls(),
+                ElementsAre(L"Item put (Java_Home) = C:\\Java\\jdk1.8.0_241", L"Item get (Path)",
+                            L"Item put (Path) = C:\\Windows\\system32;C:\\Windows;" + kEntries,
+                            L"Item put (CLASSPATH) = " + kClassPath, L"Item get (Java_Home)"));
+    EXPECT_EQ(10u, log->Calls().size());
+    EXPECT_THAT(host.messages, ElementsAre(kSuccess));
+    // The edit box is read before the first call and after the last; the store is still
+    // there while the box is open.
+    EXPECT_THAT(host.callsAtReading, ElementsAre(0u, 10u));
+    EXPECT_EQ(Calls(), host.callsWhenShown);
+    EXPECT_EQ(L"C:\\Windows\\system32;C:\\Windows;" + kEntries, SystemPath());
+    EXPECT_EQ(L"C:\\Java\\jdk1.8.0_241", backend->Get(L"system", L"Java_Home"));
+    EXPECT_EQ(kClassPath, backend->Get(L"system", L"CLASSPATH"));
+    EXPECT_FALSE(backend->Has(L"user", L"Java_Home"));
+}
+
+TEST_F(ConfigureAction, RefusedWritesChangeNothingAndAskForAdministratorRights) {
+    backend->RefuseWrites(L"system");
+    backend->Set(L"system", L"Path", L"C:\\Windows;");
+    backend->Set(L"system", L"CLASSPATH", L".");
+    const FakeHost host = Run();
+    EXPECT_THAT(host.messages, ElementsAre(kFailure));
+    EXPECT_EQ(L"C:\\Windows;", SystemPath());
+    EXPECT_EQ(L".", backend->Get(L"system", L"CLASSPATH"));
+    EXPECT_FALSE(backend->Has(L"system", L"Java_Home"));
+    // Every step still ran.
+    EXPECT_EQ(5u, StoreCalls().size());
+}
+
+// The verdict: Java_Home as read back, compared byte for byte with the second reading of
+// the edit box.
+struct VerdictCase {
+    const char* description;
+    std::function<void(MemoryBackend&)> arrange;
+    const char* processJavaHome;  // null: absent
+    Text first;
+    Text second;
+    Text expected;
+};
+
+void PrintTo(const VerdictCase& c, std::ostream* os) { *os << c.description; }
+
+class ConfigureVerdict : public ConfigureAction, public testing::WithParamInterface<VerdictCase> {};
+
+TEST_P(ConfigureVerdict, ComparesTheReadBackWithTheEditBox) {
+    const VerdictCase& c = GetParam();
+    c.arrange(*backend);
+    const ProcessVariable javaHome("Java_Home", c.processJavaHome);
+    const FakeHost host = Run(c.first, c.second);
+    EXPECT_THAT(host.messages, ElementsAre(c.expected));
+}
+
+const auto kNothing = [](MemoryBackend&) {};
+const auto kRefused = [](MemoryBackend& b) { b.RefuseWrites(L"system"); };
+const auto kRefusedEarlierRun = [](MemoryBackend& b) {
+    b.Set(L"system", L"Java_Home", L"C:\\Java\\jdk1.8.0_241");
+    b.RefuseWrites(L"system");
+};
+const auto kRefusedOtherCase = [](MemoryBackend& b) {
+    b.Set(L"system", L"Java_Home", L"c:\\java\\JDK1.8.0_241");
+    b.RefuseWrites(L"system");
+};
+const auto kNoShell = [](MemoryBackend& b) { b.RefuseCreation(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigureVerdict,
+    testing::Values(
+        VerdictCase{"written and read back", kNothing, nullptr, kFolder, kFolder, kSuccess},
+        VerdictCase{"refused", kRefused, nullptr, kFolder, kFolder, kFailure},
+        VerdictCase{"refused, left by an earlier run", kRefusedEarlierRun, nullptr, kFolder, kFolder, kSuccess},
+        VerdictCase{"refused, process value equal", kRefused, "C:\\Java\\jdk1.8.0_241", kFolder, kFolder, kSuccess},
+        VerdictCase{"differs in letter case only", kRefusedOtherCase, nullptr, kFolder, kFolder, kFailure},
+        VerdictCase{"edit box changed", kNothing, nullptr, kFolder, "C:\\Java\\jdk-17", kFailure},
+        VerdictCase{"trailing backslash counts", kNothing, nullptr, kFolder, kFolder + "\\", kFailure},
+        VerdictCase{"empty edit box", kNothing, nullptr, "", "", kSuccess},
+        VerdictCase{"no shell object", kNoShell, nullptr, kFolder, kFolder, kFailure},
+        VerdictCase{"no shell object, empty edit box", kNoShell, nullptr, "", "", kSuccess}),
+    [](const testing::TestParamInfo<VerdictCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(ConfigureAction, EmptyEditBoxIsWrittenUnchanged) {
+    backend->Set(L"system", L"Java_Home", L"C:\\old");
+    backend->Set(L"system", L"Path", L"C:\\Windows;");
+    Run("");
+    EXPECT_TRUE(backend->Has(L"system", L"Java_Home"));
+    EXPECT_EQ(L"", backend->Get(L"system", L"Java_Home"));
+    EXPECT_EQ(L"C:\\Windows;" + kEntries, SystemPath());
+    EXPECT_EQ(kClassPath, backend->Get(L"system", L"CLASSPATH"));
+}
+
+TEST_F(ConfigureAction, EveryRunAppendsTheEntriesOnceMore) {
+    backend->Set(L"system", L"Path", L"C:\\Windows;");
+    Run();
+    Run();
+    EXPECT_EQ(L"C:\\Windows;" + kEntries + kEntries, SystemPath());
+    EXPECT_EQ(L"C:\\Java\\jdk1.8.0_241", backend->Get(L"system", L"Java_Home"));
+    EXPECT_EQ(kClassPath, backend->Get(L"system", L"CLASSPATH"));
+}
+
+// Path as the machine-wide scope holds it, before and after a run. This process's own Path
+// is different throughout and must never end up in it.
+struct PathCase {
+    std::optional<std::wstring> oldPath;  // none: no machine-wide Path
+    std::wstring newPath;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << testing::PrintToString(c.newPath); }
+
+class ConfigurePath : public ConfigureAction, public testing::WithParamInterface<PathCase> {};
+
+TEST_P(ConfigurePath, AppendsTheJdkEntriesToTheMachineWidePath) {
+    if (GetParam().oldPath) backend->Set(L"system", L"Path", *GetParam().oldPath);
+    const FakeHost host = Run();
+    EXPECT_EQ(GetParam().newPath, SystemPath());
+    EXPECT_THAT(host.messages, ElementsAre(kSuccess));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ConfigurePath,
+    testing::Values(PathCase{L"C:\\Windows\\system32;C:\\Windows;", L"C:\\Windows\\system32;C:\\Windows;" + kEntries},
+                    PathCase{L"", kEntries},
+                    PathCase{std::nullopt, kEntries},
+                    PathCase{L"C:\\Windows;" + kEntries, L"C:\\Windows;" + kEntries + kEntries},
+                    PathCase{L"C:\\Windows", L"C:\\Windows;" + kEntries},
+                    // Chinese folders and 誠, whose code page 936 form ends with a backslash byte.
+                    PathCase{L"C:\\Windows;D:\\\x8F6F\x4EF6\\\x5DE5\x5177;E:\\\x8AA0;",
+                             L"C:\\Windows;D:\\\x8F6F\x4EF6\\\x5DE5\x5177;E:\\\x8AA0;" + kEntries},
+                    PathCase{L"D:\\\x8F6F\x4EF6", L"D:\\\x8F6F\x4EF6;" + kEntries}));
+
+TEST_F(ConfigureAction, LongPathIsWrittenBackWhole) {
+    std::wstring longPath;
+    for (int i = 0; longPath.size() < 32 * 1024 - 64; ++i) {
+        longPath += L"C:\\Tools\\\x5DE5\x5177" + std::to_wstring(i) + L";";
+    }
+    backend->Set(L"system", L"Path", longPath);
+    Run();
+    EXPECT_EQ(longPath + kEntries, SystemPath());
+}
+
+TEST_F(ConfigureAction, ChineseFolderIsWrittenAndReadBack) {
+    const Text folder = "D:\\\xC8\xED\xBC\xFE\\\xD5\x5C\\jdk1.8";  // D:\软件\誠\jdk1.8
+    const FakeHost host = Run(folder);
+    EXPECT_EQ(L"D:\\\x8F6F\x4EF6\\\x8AA0\\jdk1.8", backend->Get(L"system", L"Java_Home"));
+    EXPECT_THAT(host.messages, ElementsAre(kSuccess));
+}
+
+// Path is the user's most precious variable: when the machine-wide value cannot be read
+// exactly, it is left as it is, and the rest of the run goes on.
+struct UnsafePathCase {
+    const char* description;
+    std::function<void(MemoryBackend&)> arrange;
+    std::wstring path;
+};
+
+void PrintTo(const UnsafePathCase& c, std::ostream* os) { *os << c.description; }
+
+class ConfigureUnsafePath : public ConfigureAction, public testing::WithParamInterface<UnsafePathCase> {};
+
+TEST_P(ConfigureUnsafePath, LeavesPathUnchanged) {
+    backend->Set(L"system", L"Path", GetParam().path);
+    GetParam().arrange(*backend);
+    const FakeHost host = Run();
+    EXPECT_EQ(GetParam().path, SystemPath());
+    EXPECT_THAT(StoreCalls(), ElementsAre(L"Item put (Java_Home) = C:\\Java\\jdk1.8.0_241", L"Item get (Path)",
+                                          L"Item put (CLASSPATH) = " + kClassPath, L"Item get (Java_Home)"));
+    EXPECT_EQ(L"C:\\Java\\jdk1.8.0_241", backend->Get(L"system", L"Java_Home"));
+    EXPECT_EQ(kClassPath, backend->Get(L"system", L"CLASSPATH"));
+    EXPECT_THAT(host.messages, ElementsAre(kSuccess));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigureUnsafePath,
+    testing::Values(
+        UnsafePathCase{"failed read", [](MemoryBackend& b) { b.FailRead(L"system", L"Path"); }, L"C:\\machine;"},
+        UnsafePathCase{"failed read of an empty Path", [](MemoryBackend& b) { b.FailRead(L"system", L"Path"); },
+                       L""},
+        UnsafePathCase{"character outside code page 936", [](MemoryBackend&) {},
+                       L"C:\\Windows;C:\\\x0E01\x0E02;D:\\\x8F6F\x4EF6;"}),
+    [](const testing::TestParamInfo<UnsafePathCase>& info) { return "Case" + std::to_string(info.index); });
+
+// The fixed texts, byte for byte in code page 936.
+TEST(JdkSettings, TextsHaveTheirExactBytes) {
+    EXPECT_EQ(Text("Java_Home"), kJavaHomeName);
+    EXPECT_EQ(Text("Path"), kPathName);
+    EXPECT_EQ(Text("CLASSPATH"), kClassPathName);
+    EXPECT_EQ(36u, Text(kJdkPathEntries).size());
+    EXPECT_EQ(66u, Text(kJdkClassPath).size());
+    EXPECT_EQ(kSuccess, kConfiguredMessage);
+    EXPECT_EQ(kFailure, kNotConfiguredMessage);
+    EXPECT_EQ(12u, kSuccess.size());
+    EXPECT_EQ(32u, kFailure.size());
+}
