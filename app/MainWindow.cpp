@@ -168,8 +168,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_ACTIVATE:
-        OnActivate(wParam);
+        if (LOWORD(wParam) == WA_INACTIVE) NoteFocus();
         break;  // the default activation then gives the window the focus
+    case WM_SYSCOMMAND:
+        // Minimising takes the focus away before the window is deactivated, if ever.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) NoteFocus();
+        break;
     case WM_SETFOCUS:
         OnSetFocus();
         return 0;
@@ -208,8 +212,7 @@ void MainWindow::OnCommand(int controlId, int notification) {
     if (controlId == kConfigureButtonId) OnConfigureClicked(*this);
 }
 
-void MainWindow::OnActivate(WPARAM state) {
-    if (LOWORD(state) != WA_INACTIVE) return;
+void MainWindow::NoteFocus() {
     const HWND focus = GetFocus();
     if (focus && IsChild(window_, focus)) lastFocus_ = focus;
 }

@@ -38,7 +38,8 @@ private:
 
     bool OnCreate();
     void OnCommand(int controlId, int notification);
-    void OnActivate(WPARAM state);
+    // Remembers which control has the focus, to give it back when the window gets it again.
+    void NoteFocus();
     void OnSetFocus();
     // The controls Tab visits, in its order; the labels take no part.
     std::array<HWND, 3> TabOrder() const;
