@@ -134,6 +134,9 @@ void MainWindow::SetFolderText(const Text& folder) {
 
 void MainWindow::ShowInformation(const Text& message) {
     ShowInformationBox(message);
+    // The box has no owner and kept this window disabled until it was gone, so the system
+    // may have found no window to activate; the user was working here, so come back.
+    if (!GetActiveWindow()) SetForegroundWindow(window_);
 }
 
 bool MainWindow::ShowFileDialog() {
