@@ -48,12 +48,17 @@ TEST_F(MainWindowKeys, ShiftTabRunsTheOtherWay) {
     Close();
 }
 
-TEST_F(MainWindowKeys, TabPassesOverADisabledControl) {
+TEST_F(MainWindowKeys, TabPassesOverDisabledAndHiddenControls) {
     EnableWindow(configure, FALSE);
     PressKey(VK_TAB);
     EXPECT_TRUE(app.WaitForFocus(openDir));
     PressKey(VK_TAB, true);
     EXPECT_TRUE(app.WaitForFocus(edit));
+
+    EnableWindow(configure, TRUE);
+    ShowWindow(openDir, SW_HIDE);
+    PressKey(VK_TAB, true);
+    EXPECT_TRUE(app.WaitForFocus(configure)) << "Shift+Tab from the edit box passes over the hidden button";
     Close();
 }
 
