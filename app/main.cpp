@@ -1,3 +1,4 @@
+#include "DllSearch.h"
 #include "ExecutableFolder.h"
 #include "MainWindow.h"
 
@@ -5,16 +6,6 @@
 #include <windows.h>
 
 namespace {
-
-// DLLs are then searched in the system folder only, so a DLL planted beside the program
-// (say in a download folder) is never loaded. Systems without the call still start.
-void RestrictDllSearch() {
-    using SetDefaultDllDirectoriesFn = BOOL(WINAPI*)(DWORD);
-    const HMODULE kernel = GetModuleHandleA("kernel32.dll");
-    const auto setDefault = reinterpret_cast<SetDefaultDllDirectoriesFn>(
-        reinterpret_cast<void*>(GetProcAddress(kernel, "SetDefaultDllDirectories")));
-    if (setDefault) setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32);
-}
 
 // OLE for the UI thread for as long as the program runs.
 class OleScope {
@@ -51,7 +42,7 @@ int RunMessageLoop(MainWindow& window) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    RestrictDllSearch();
+    RestrictDllSearchToSystem();
     const OleScope ole;
     EnterExecutableFolder();
 
