@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts Kestrune under Wine on the user's X display,
-# in its own Wine prefix (build/run-prefix) with the Simplified Chinese code page (936).
+# with the test stand-in registered as "WScript.Shell" in build/run-prefix so a configure
+# click really sets the variables there (Wine's own shell object cannot write them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
 if [ -z "${DISPLAY:-}" ]; then
     cat >&2 <<'MSG'
 No X display (DISPLAY is not set). Run this from a graphical session, log in with
@@ -12,8 +15,7 @@ No X display (DISPLAY is not set). Run this from a graphical session, log in wit
 MSG
     exit 1
 fi
-scripts/install-deps.sh
-scripts/build.sh
 . scripts/wine-session.sh
 wine_session_start "$PWD/build/run-prefix"
+scripts/shell-standin.sh register build/tests/shellstandin.dll
 wine build/kestrune.exe

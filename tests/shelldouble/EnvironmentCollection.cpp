@@ -77,7 +77,9 @@ private:
         Listing listing;
         const HRESULT hr = backend_->List(scope_, listing);
         if (FAILED(hr)) return hr;
-        ComPtr<IEnumVARIANT> enumerator = CreateVariantEnumerator(std::move(listing), log_);
+        ComPtr<IUnknown> self;
+        QueryInterface(IID_IUnknown, self.PutVoid());
+        ComPtr<IEnumVARIANT> enumerator = CreateVariantEnumerator(std::move(listing), std::move(self), log_);
         if (result != nullptr) {
             V_VT(result) = VT_UNKNOWN;
             V_UNKNOWN(result) = enumerator.Detach();

@@ -8,8 +8,9 @@ namespace {
 
 class ShellClassFactory final : public IClassFactory {
 public:
-    ShellClassFactory(std::shared_ptr<VariableBackend> backend, std::shared_ptr<CallLog> log)
-        : backend_(std::move(backend)), log_(std::move(log)) {}
+    ShellClassFactory(std::shared_ptr<VariableBackend> backend, std::shared_ptr<CallLog> log,
+                      ServerLock serverLock)
+        : backend_(std::move(backend)), log_(std::move(log)), serverLock_(serverLock) {}
     ShellClassFactory(const ShellClassFactory&) = delete;
     ShellClassFactory& operator=(const ShellClassFactory&) = delete;
 
@@ -37,17 +38,21 @@ public:
         return CreateShellObject(backend_, log_)->QueryInterface(riid, object);
     }
 
-    HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override {
+        if (serverLock_ != nullptr) serverLock_(lock != FALSE);
+        return S_OK;
+    }
 
 private:
     LONG references_ = 1;
     std::shared_ptr<VariableBackend> backend_;
     std::shared_ptr<CallLog> log_;
+    ServerLock serverLock_;
 };
 
 }  // namespace
 
 ComPtr<IClassFactory> CreateShellClassFactory(std::shared_ptr<VariableBackend> backend,
-                                              std::shared_ptr<CallLog> log) {
-    return ComPtr<IClassFactory>::Adopt(new ShellClassFactory(std::move(backend), std::move(log)));
+                                              std::shared_ptr<CallLog> log, ServerLock serverLock) {
+    return ComPtr<IClassFactory>::Adopt(new ShellClassFactory(std::move(backend), std::move(log), serverLock));
 }

@@ -7,8 +7,9 @@ namespace {
 
 class VariantEnumerator final : public IEnumVARIANT {
 public:
-    VariantEnumerator(std::shared_ptr<const Listing> listing, size_t position, std::shared_ptr<CallLog> log)
-        : listing_(std::move(listing)), position_(position), log_(std::move(log)) {}
+    VariantEnumerator(std::shared_ptr<const Listing> listing, size_t position, ComPtr<IUnknown> source,
+                      std::shared_ptr<CallLog> log)
+        : listing_(std::move(listing)), position_(position), source_(std::move(source)), log_(std::move(log)) {}
     VariantEnumerator(const VariantEnumerator&) = delete;
     VariantEnumerator& operator=(const VariantEnumerator&) = delete;
 
@@ -54,7 +55,7 @@ public:
 
     HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** copy) override {
         if (copy == nullptr) return E_POINTER;
-        *copy = new VariantEnumerator(listing_, position_, log_);
+        *copy = new VariantEnumerator(listing_, position_, source_, log_);
         return S_OK;
     }
 
@@ -87,12 +88,14 @@ private:
     LONG references_ = 1;
     std::shared_ptr<const Listing> listing_;
     size_t position_;
+    ComPtr<IUnknown> source_;
     std::shared_ptr<CallLog> log_;
 };
 
 }  // namespace
 
-ComPtr<IEnumVARIANT> CreateVariantEnumerator(Listing listing, std::shared_ptr<CallLog> log) {
-    return ComPtr<IEnumVARIANT>::Adopt(
-        new VariantEnumerator(std::make_shared<const Listing>(std::move(listing)), 0, std::move(log)));
+ComPtr<IEnumVARIANT> CreateVariantEnumerator(Listing listing, ComPtr<IUnknown> source,
+                                             std::shared_ptr<CallLog> log) {
+    return ComPtr<IEnumVARIANT>::Adopt(new VariantEnumerator(std::make_shared<const Listing>(std::move(listing)), 0,
+                                                             std::move(source), std::move(log)));
 }

@@ -10,5 +10,8 @@
 
 // An IEnumVARIANT over the elements of a listing. Every Next is recorded. The element at
 // listing.failAt is handed out and counted as fetched, and that Next returns
-// listing.failure; enumeration can go on after it.
-ComPtr<IEnumVARIANT> CreateVariantEnumerator(Listing listing, std::shared_ptr<CallLog> log);
+// listing.failure; enumeration can go on after it. The enumerator keeps source (the
+// collection it enumerates) alive, as a COM enumerator does, so no object it came from goes
+// away while it is in use.
+ComPtr<IEnumVARIANT> CreateVariantEnumerator(Listing listing, ComPtr<IUnknown> source,
+                                             std::shared_ptr<CallLog> log);
