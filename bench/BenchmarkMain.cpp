@@ -1,9 +1,11 @@
 // Runs every benchmark in one go and prints its figures and ratios.
 #include "ConfigureBenchmark.h"
+#include "ListingBenchmark.h"
 #include "StartupBenchmark.h"
 
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -19,7 +21,10 @@ std::wstring OwnFolder() {
 
 int main() {
     const std::wstring folder = OwnFolder();
-    int result = RunConfigureBenchmark();
+    int result = RunListingBenchmark();
+    std::printf("\n");
+    result |= RunConfigureBenchmark();
+    std::printf("\n");
     result |= RunStartupBenchmark(folder + L"..\\kestrune.exe", folder + L"empty_window.exe");
     return result;
 }

@@ -31,12 +31,15 @@ public:
     virtual bool RemoveVariable(bool forUser, const Text& name);
     // The number of variables of the scope; 0 when it cannot be read, -1 without a shell object.
     virtual int CountVariables(bool forUser = false);
-    // Appends the "NAME=value" entries of the scope to entries and returns its size;
-    // -1 without a shell object.
+    // Appends the elements of the scope's enumeration (normally "NAME=value") to entries and
+    // returns its size; -1 without a shell object, and the size unchanged when the scope's
+    // collection or enumerator cannot be had. Handles the thread's pending window messages
+    // after each element, so window handlers can run nested inside it.
     virtual int ListVariables(bool forUser, TextList& entries);
     // Replaces args with the process's command-line arguments (program path left out),
-    // in code page 936; returns their number.
+    // in code page 936 whatever the ANSI code page is; returns their number.
     virtual int ReadCommandLine(TextList& args);
+    // The answers below come back whole at any length; "" when Windows cannot give them.
     virtual Text ReadCurrentDirectory();
     // The executable's full path, or its file name when fullPath is false.
     virtual Text ReadModulePath(bool fullPath = false);

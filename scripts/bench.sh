@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the benchmark program under Wine with ANSI code
-# page 936 and its own Xvfb display, as the tests run, with the shell stand-in registered in
-# the test prefix for the time of the run.
+# page 936 and its own Xvfb display, as the tests run, with the shell stand-in registered as
+# "WScript.Shell" in the test prefix for the time of the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

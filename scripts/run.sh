@@ -7,7 +7,12 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 if [ -z "${DISPLAY:-}" ]; then
-    echo "No X display: set DISPLAY, or start one with 'Xvfb :1 & export DISPLAY=:1'." >&2
+    cat >&2 <<'MSG'
+No X display (DISPLAY is not set). Run this from a graphical session, log in with
+'ssh -X', or start a virtual display and look at it through VNC:
+    Xvfb :99 -screen 0 1024x768x24 &   export DISPLAY=:99
+    x11vnc -display :99 &              # then connect a VNC viewer to port 5900
+MSG
     exit 1
 fi
 . scripts/wine-session.sh

@@ -88,6 +88,7 @@ HRESULT MemoryBackend::Count(const std::wstring& scope, VariantValue& count) {
 HRESULT MemoryBackend::List(const std::wstring& scope, Listing& listing) {
     const Variables* variables = Find(scope);
     if (variables == nullptr) return E_INVALIDARG;
+    if (FAILED(enumerationFailure_)) return enumerationFailure_;
     listing = Listing{};
     if (elements_) {
         listing.elements = *elements_;

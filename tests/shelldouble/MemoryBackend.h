@@ -41,6 +41,8 @@ public:
     void ReportLength(const VariantValue& length) { length_ = length; }
     // "_NewEnum" enumerates these elements instead of the "NAME=value" strings.
     void ListElements(std::vector<VariantValue> elements) { elements_ = std::move(elements); }
+    // "_NewEnum" fails with this code: no enumerator is handed out.
+    void FailEnumeration(HRESULT hr = E_FAIL) { enumerationFailure_ = hr; }
     // The fetch of the element at this position reports this failure code.
     void FailListingAt(size_t position, HRESULT hr = E_FAIL) {
         listFailAt_ = position;
@@ -64,6 +66,7 @@ private:
     std::vector<std::pair<std::wstring, HRESULT>> failingReads_;
     std::optional<VariantValue> length_;
     std::optional<std::vector<VariantValue>> elements_;
+    HRESULT enumerationFailure_ = S_OK;
     size_t listFailAt_ = Listing::kNoFailure;
     HRESULT listFailure_ = E_FAIL;
 };

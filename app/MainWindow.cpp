@@ -1,0 +1,255 @@
+#include "MainWindow.h"
+
+#include "ConfigureAction.h"
+#include "InformationBox.h"
+#include "OpenDirAction.h"
+#include "TransparentLabel.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr char kWindowClass[] = "KestruneMainWindow";
+constexpr char kCaption[] = "Kestrune";
+constexpr int kOuterWidth = 380;
+constexpr int kOuterHeight = 216;
+// A fixed frame: no sizing border and no maximise box, but moveable and minimisable.
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+enum ControlId {
+    kWarningLabelId = 101,
+    kOpenDirButtonId,
+    kFolderLabelId,
+    kConfigureButtonId,
+    kFolderEditId,
+};
+
+constexpr LabelLook kWarningLook = {RGB(255, 0, 0), DT_CENTER | DT_VCENTER};
+constexpr LabelLook kFolderLabelLook = {RGB(0, 0, 0), DT_LEFT | DT_VCENTER};
+
+// Push buttons are never the default button, so Enter clicks neither of them.
+constexpr DWORD kButtonStyle = WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE | BS_CENTER | BS_VCENTER;
+constexpr DWORD kEditStyle = WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+
+struct ControlLayout {
+    int id;
+    const char* windowClass;
+    const char* text;
+    DWORD style;
+    DWORD exStyle;
+    int left, top, width, height;  // client coordinates of the window
+    const LabelLook* look;
+};
+
+// In the order the window lists its controls; the file dialog has no control.
+constexpr ControlLayout kControls[] = {
+    {kWarningLabelId, kTransparentLabelClass, "注意：请用管理员权限运行！！", 0, 0, 64, 152, 248, 24, &kWarningLook},
+    {kOpenDirButtonId, "Button", "打开目录", kButtonStyle, 0, 80, 104, 88, 40, nullptr},
+    {kFolderLabelId, kTransparentLabelClass, "jdk目录：", 0, 0, 16, 40, 56, 32, &kFolderLabelLook},
+    {kConfigureButtonId, "Button", "配置环境变量", kButtonStyle, 0, 224, 104, 88, 40, nullptr},
+    {kFolderEditId, "Edit", "", kEditStyle, WS_EX_CLIENTEDGE, 72, 40, 272, 32, nullptr},
+};
+
+bool RegisterMainWindow(HINSTANCE instance, WNDPROC windowProc) {
+    WNDCLASSEXA windowClass = {};
+    if (GetClassInfoExA(instance, kWindowClass, &windowClass)) return true;
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = static_cast<HICON>(LoadImageA(
+        instance, "DEFAULT_ICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+        GetSystemMetrics(SM_CYICON), LR_SHARED));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageA(
+        instance, "DEFAULT_ICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+        GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kWindowClass;
+    return RegisterClassExA(&windowClass) != 0;
+}
+
+HFONT DefaultGuiFont() {
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+bool CanTakeFocus(HWND control) {
+    return IsWindowVisible(control) && IsWindowEnabled(control);
+}
+
+}  // namespace
+
+MainWindow::~MainWindow() {
+    if (window_) DestroyWindow(window_);
+}
+
+bool MainWindow::Create(HINSTANCE instance) {
+    if (!RegisterTransparentLabel(instance) || !RegisterMainWindow(instance, WindowProc)) {
+        return false;
+    }
+    // Centred on the primary screen's full size, not its work area.
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - kOuterWidth) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - kOuterHeight) / 2;
+    if (!CreateWindowExA(0, kWindowClass, kCaption, kWindowStyle, left, top, kOuterWidth,
+                         kOuterHeight, nullptr, nullptr, instance, this)) {
+        return false;
+    }
+    RECT outer;
+    GetWindowRect(window_, &outer);
+    if (outer.right - outer.left != kOuterWidth || outer.bottom - outer.top != kOuterHeight) {
+        SetWindowPos(window_, nullptr, left, top, kOuterWidth, kOuterHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return true;
+}
+
+void MainWindow::Show() {
+    ShowWindow(window_, SW_SHOWNORMAL);
+    UpdateWindow(window_);
+}
+
+bool MainWindow::PreTranslateKey(const MSG& message) {
+    if (!window_ || message.message != WM_KEYDOWN) return false;
+    if (message.hwnd != window_ && !IsChild(window_, message.hwnd)) return false;
+    switch (message.wParam) {
+    case VK_TAB:
+        MoveFocus(GetKeyState(VK_SHIFT) < 0);
+        return true;
+    case VK_ESCAPE:
+        SendMessageA(window_, WM_CLOSE, 0, 0);
+        return true;
+    }
+    return false;
+}
+
+Text MainWindow::FolderText() {
+    Text text(GetWindowTextLengthA(folderEdit_), '\0');
+    const int length = GetWindowTextA(folderEdit_, text.data(), static_cast<int>(text.size()) + 1);
+    text.resize(length);
+    return text;
+}
+
+void MainWindow::SetFolderText(const Text& folder) {
+    SetWindowTextA(folderEdit_, folder.c_str());
+}
+
+void MainWindow::ShowInformation(const Text& message) {
+    ShowInformationBox(message);
+    // The box has no owner and kept this window disabled until it was gone, so the system
+    // may have found no window to activate; the user was working here, so come back.
+    if (!GetActiveWindow()) SetForegroundWindow(window_);
+}
+
+bool MainWindow::ShowFileDialog() {
+    return fileDialog_.Show(window_);
+}
+
+Text MainWindow::ChosenFile() {
+    return fileDialog_.FileName();
+}
+
+LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcA(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        self->window_ = nullptr;
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate() ? 0 : -1;
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) NoteFocus();
+        break;  // the default activation then gives the window the focus
+    case WM_SYSCOMMAND:
+        // Minimising takes the focus away before the window is deactivated, if ever.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) NoteFocus();
+        break;
+    case WM_SETFOCUS:
+        OnSetFocus();
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(DefaultGuiFont());
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcA(window_, message, wParam, lParam);
+}
+
+bool MainWindow::OnCreate() {
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window_, GWLP_HINSTANCE));
+    HWND created[std::size(kControls)] = {};
+    for (std::size_t i = 0; i < std::size(kControls); ++i) {
+        const ControlLayout& c = kControls[i];
+        // Created hidden and shown once all exist, without taking the activation.
+        created[i] = CreateWindowExA(c.exStyle, c.windowClass, c.text, WS_CHILD | c.style, c.left,
+                                     c.top, c.width, c.height, window_,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance,
+                                     const_cast<LabelLook*>(c.look));
+        if (!created[i]) return false;
+        SendMessageA(created[i], WM_SETFONT, reinterpret_cast<WPARAM>(DefaultGuiFont()), FALSE);
+    }
+    for (HWND control : created) ShowWindow(control, SW_SHOWNA);
+    folderEdit_ = GetDlgItem(window_, kFolderEditId);
+    configureButton_ = GetDlgItem(window_, kConfigureButtonId);
+    openDirButton_ = GetDlgItem(window_, kOpenDirButtonId);
+    return true;
+}
+
+void MainWindow::OnCommand(int controlId, int notification) {
+    if (notification != BN_CLICKED) return;
+    if (controlId == kOpenDirButtonId) OnOpenDirClicked(*this);
+    if (controlId == kConfigureButtonId) OnConfigureClicked(*this);
+}
+
+void MainWindow::NoteFocus() {
+    const HWND focus = GetFocus();
+    if (focus && IsChild(window_, focus)) lastFocus_ = focus;
+}
+
+void MainWindow::OnSetFocus() {
+    if (lastFocus_ && IsWindow(lastFocus_) && IsChild(window_, lastFocus_)) {
+        SetFocus(lastFocus_);
+        return;
+    }
+    for (HWND control : TabOrder()) {
+        if (CanTakeFocus(control)) {
+            SetFocus(control);
+            return;
+        }
+    }
+}
+
+std::array<HWND, 3> MainWindow::TabOrder() const {
+    return {folderEdit_, configureButton_, openDirButton_};
+}
+
+void MainWindow::MoveFocus(bool backwards) {
+    const auto order = TabOrder();
+    constexpr int kCount = static_cast<int>(order.size());
+    int current = backwards ? 0 : -1;  // from outside the order, Tab starts at its first control
+    const HWND focus = GetFocus();
+    for (int i = 0; i < kCount; ++i) {
+        if (order[i] == focus) current = i;
+    }
+    for (int step = 1; step <= kCount; ++step) {
+        const HWND next = order[(current + (backwards ? -step : step) + kCount) % kCount];
+        if (CanTakeFocus(next)) {
+            SetFocus(next);
+            return;
+        }
+    }
+}

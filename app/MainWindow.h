@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ActionHost.h"
+#include "JdkFileDialog.h"
+
+#include <windows.h>
+
+#include <array>
+
+// The program's only window: the edit box for the JDK folder, the buttons 打开目录 and
+// 配置环境变量, two labels, and the file dialog. It lends the edit box and the dialog to the
+// two button actions, which run inside the click.
+class MainWindow : public ActionHost {
+public:
+    MainWindow() = default;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+    ~MainWindow() override;
+
+    // Creates the window hidden, centred on the primary screen, with its controls; false
+    // when it cannot be created.
+    bool Create(HINSTANCE instance);
+    // Shows the window normally, which activates it and puts the focus in the edit box.
+    void Show();
+    // The window's own keys, handled before the message reaches the focused control: Tab
+    // and Shift+Tab move the focus, Esc closes the window. True when the key was consumed.
+    bool PreTranslateKey(const MSG& message);
+
+    Text FolderText() override;
+    void SetFolderText(const Text& folder) override;
+    void ShowInformation(const Text& message) override;
+    bool ShowFileDialog() override;
+    Text ChosenFile() override;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    bool OnCreate();
+    void OnCommand(int controlId, int notification);
+    // Remembers which control has the focus, to give it back when the window gets it again.
+    void NoteFocus();
+    void OnSetFocus();
+    // The controls Tab visits, in its order; the labels take no part.
+    std::array<HWND, 3> TabOrder() const;
+    void MoveFocus(bool backwards);
+
+    HWND window_ = nullptr;
+    HWND folderEdit_ = nullptr;
+    HWND configureButton_ = nullptr;
+    HWND openDirButton_ = nullptr;
+    // The control that had the focus when the window was last deactivated.
+    HWND lastFocus_ = nullptr;
+    JdkFileDialog fileDialog_;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+// Times ListVariables on scopes of 10, 1,000 and 10,000 variables served by the shell test
+// double against a direct walk of the enumerator, and prints both and their ratio. Returns 0
+// when every walk listed every variable.
+int RunListingBenchmark();

@@ -1,0 +1,83 @@
+// The shipped executable: a 32-bit GUI image with DEP and ASLR that needs nothing but the
+// system's own DLLs (no mingw runtime beside it).
+#include "KestruneProcess.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The file's bytes and its headers, read as a plain file: nothing of it is loaded or run.
+class ExecutableImage : public testing::Test {
+protected:
+    void SetUp() override {
+        std::ifstream file(PathBesideTests("..\\kestrune.exe"), std::ios::binary);
+        ASSERT_TRUE(file) << "build\\kestrune.exe is missing";
+        bytes_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        ASSERT_GE(bytes_.size(), sizeof(IMAGE_DOS_HEADER));
+        const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(bytes_.data());
+        ASSERT_EQ(IMAGE_DOS_SIGNATURE, dos->e_magic);
+        ASSERT_LE(static_cast<size_t>(dos->e_lfanew) + sizeof(IMAGE_NT_HEADERS32), bytes_.size());
+        nt_ = reinterpret_cast<const IMAGE_NT_HEADERS32*>(bytes_.data() + dos->e_lfanew);
+        ASSERT_EQ(IMAGE_NT_SIGNATURE, nt_->Signature);
+    }
+
+    // The file offset of a relative virtual address, through the section that holds it.
+    size_t OffsetOf(DWORD rva) const {
+        const IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(nt_);
+        for (WORD i = 0; i < nt_->FileHeader.NumberOfSections; ++i, ++section) {
+            if (rva >= section->VirtualAddress && rva < section->VirtualAddress + section->Misc.VirtualSize) {
+                return rva - section->VirtualAddress + section->PointerToRawData;
+            }
+        }
+        return bytes_.size();
+    }
+
+    std::vector<std::string> ImportedDlls() const {
+        std::vector<std::string> names;
+        const IMAGE_DATA_DIRECTORY& imports = nt_->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+        for (size_t at = OffsetOf(imports.VirtualAddress);
+             at + sizeof(IMAGE_IMPORT_DESCRIPTOR) <= bytes_.size(); at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+            const auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(bytes_.data() + at);
+            if (entry->Name == 0) break;
+            const size_t name = OffsetOf(entry->Name);
+            if (name >= bytes_.size()) break;
+            names.emplace_back(bytes_.data() + name, strnlen(bytes_.data() + name, bytes_.size() - name));
+        }
+        return names;
+    }
+
+    std::vector<char> bytes_;
+    const IMAGE_NT_HEADERS32* nt_ = nullptr;
+};
+
+TEST_F(ExecutableImage, IsA32BitGuiProgramWithDepAndAslr) {
+    EXPECT_EQ(IMAGE_FILE_MACHINE_I386, nt_->FileHeader.Machine);
+    EXPECT_EQ(IMAGE_NT_OPTIONAL_HDR32_MAGIC, nt_->OptionalHeader.Magic);
+    EXPECT_EQ(IMAGE_SUBSYSTEM_WINDOWS_GUI, nt_->OptionalHeader.Subsystem);
+    EXPECT_TRUE(nt_->OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT);
+    EXPECT_TRUE(nt_->OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE);
+    EXPECT_LT(bytes_.size(), 1024u * 1024u);
+}
+
+TEST_F(ExecutableImage, ImportsOnlySystemDlls) {
+    const std::vector<std::string> dlls = ImportedDlls();
+    ASSERT_FALSE(dlls.empty());
+    char system[MAX_PATH];
+    ASSERT_GT(GetSystemDirectoryA(system, MAX_PATH), 0u);
+    for (const std::string& dll : dlls) {
+        const std::string path = std::string(system) + "\\" + dll;
+        EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path.c_str()))
+            << dll << " is not a DLL of the system";
+        for (const char* runtime : {"libgcc", "libstdc++", "libwinpthread"}) {
+            EXPECT_EQ(std::string::npos, dll.find(runtime)) << dll;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ActionHost.h"
+
+#include <string>
+#include <vector>
+
+// Stands in for the main window: an edit box's text, a scripted file dialog, and a log of
+// everything an action asked for, in order.
+class FakeActionHost : public ActionHost {
+public:
+    Text folder;
+    bool acceptDialog = false;
+    Text chosenFile;
+    std::vector<std::string> calls;
+    std::vector<Text> messages;
+
+    Text FolderText() override {
+        calls.push_back("FolderText");
+        return folder;
+    }
+    void SetFolderText(const Text& text) override {
+        calls.push_back("SetFolderText");
+        folder = text;
+    }
+    void ShowInformation(const Text& message) override {
+        calls.push_back("ShowInformation");
+        messages.push_back(message);
+    }
+    bool ShowFileDialog() override {
+        calls.push_back("ShowFileDialog");
+        return acceptDialog;
+    }
+    Text ChosenFile() override {
+        calls.push_back("ChosenFile");
+        return chosenFile;
+    }
+};

@@ -1,0 +1,56 @@
+#include "OpenDirAction.h"
+
+#include "FakeActionHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+TEST(OpenDirAction, HintBytesAreCodePage936) {
+    const Text hint = kOpenJavaHint;
+    EXPECT_EQ(25u, hint.size());
+    EXPECT_EQ(Text("\xC7\xEB\xB4\xF2\xBF\xAA" "bin" "\xC4\xBF\xC2\xBC\xCF\xC2\xB5\xC4" "java.exe"), hint);
+}
+
+TEST(OpenDirAction, AcceptedFilePutsItsJdkFolderIntoTheBox) {
+    FakeActionHost host;
+    host.folder = "typed before";
+    host.acceptDialog = true;
+    host.chosenFile = "D:\\软件\\jdk\\bin\\java.exe";
+
+    OnOpenDirClicked(host);
+
+    EXPECT_EQ((Calls{"ShowInformation", "ShowFileDialog", "ChosenFile", "SetFolderText"}), host.calls);
+    EXPECT_EQ(std::vector<Text>{kOpenJavaHint}, host.messages);
+    EXPECT_EQ(Text("D:\\软件\\jdk"), host.folder);
+}
+
+TEST(OpenDirAction, AcceptedFileWithEmptyFolderEmptiesTheBox) {
+    FakeActionHost host;
+    host.folder = "C:\\jdk";
+    host.acceptDialog = true;
+    host.chosenFile = "C:\\java.exe";
+
+    OnOpenDirClicked(host);
+
+    EXPECT_EQ((Calls{"ShowInformation", "ShowFileDialog", "ChosenFile", "SetFolderText"}), host.calls);
+    EXPECT_EQ(Text(), host.folder);
+}
+
+TEST(OpenDirAction, CancelledOrFailedDialogLeavesTheBoxAndShowsOnlyTheHint) {
+    FakeActionHost host;
+    host.folder = "C:\\jdk";
+    host.acceptDialog = false;
+    host.chosenFile = "C:\\other\\bin\\java.exe";
+
+    OnOpenDirClicked(host);
+    OnOpenDirClicked(host);
+
+    EXPECT_EQ((Calls{"ShowInformation", "ShowFileDialog", "ShowInformation", "ShowFileDialog"}), host.calls);
+    EXPECT_EQ((std::vector<Text>{kOpenJavaHint, kOpenJavaHint}), host.messages);
+    EXPECT_EQ(Text("C:\\jdk"), host.folder);
+}
+
+}  // namespace

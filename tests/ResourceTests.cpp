@@ -1,0 +1,129 @@
+// The icon, manifest and version block, read back from build\kestrune.exe itself.
+#include "KestruneProcess.h"
+
+#include <winver.h>
+
+#include <vector>
+
+namespace {
+
+#pragma pack(push, 2)
+struct IconGroupEntry {
+    BYTE width;
+    BYTE height;
+    BYTE colorCount;
+    BYTE reserved;
+    WORD planes;
+    WORD bitCount;
+    DWORD bytesInRes;
+    WORD id;
+};
+struct IconGroup {
+    WORD reserved;
+    WORD type;
+    WORD count;
+    IconGroupEntry entries[1];
+};
+#pragma pack(pop)
+
+class ExecutableResources : public testing::Test {
+protected:
+    void SetUp() override {
+        module = LoadLibraryExA(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        ASSERT_NE(nullptr, module) << exe;
+    }
+    void TearDown() override {
+        if (module) FreeLibrary(module);
+    }
+    // The bytes of one resource, empty when it is missing.
+    std::string Bytes(LPCSTR name, LPCSTR type, WORD language = 0) const {
+        const HRSRC found = language ? FindResourceExA(module, type, name, language) : FindResourceA(module, name, type);
+        if (!found) return std::string();
+        const auto* data = static_cast<const char*>(LockResource(LoadResource(module, found)));
+        return data ? std::string(data, SizeofResource(module, found)) : std::string();
+    }
+    std::vector<std::string> Names(LPCSTR type) const {
+        std::vector<std::string> names;
+        EnumResourceNamesA(module, type, CollectName, reinterpret_cast<LONG_PTR>(&names));
+        return names;
+    }
+    static BOOL CALLBACK CollectName(HMODULE, LPCSTR, LPSTR name, LONG_PTR param) {
+        auto* names = reinterpret_cast<std::vector<std::string>*>(param);
+        names->push_back(IS_INTRESOURCE(name) ? "#" + std::to_string(reinterpret_cast<ULONG_PTR>(name)) : name);
+        return TRUE;
+    }
+
+    const Text exe = PathBesideTests("..\\kestrune.exe");
+    HMODULE module = nullptr;
+};
+
+TEST_F(ExecutableResources, IconGroupDefaultIconHoldsOne32x32ImageOf24Bits) {
+    EXPECT_EQ(std::vector<std::string>{"DEFAULT_ICON"}, Names(RT_GROUP_ICON));
+    const std::string group = Bytes("DEFAULT_ICON", RT_GROUP_ICON);
+    ASSERT_GE(group.size(), sizeof(IconGroup));
+    const auto* directory = reinterpret_cast<const IconGroup*>(group.data());
+    EXPECT_EQ(1, directory->type);
+    ASSERT_EQ(1, directory->count);
+    const IconGroupEntry& entry = directory->entries[0];
+    EXPECT_EQ(32, entry.width);
+    EXPECT_EQ(32, entry.height);
+    EXPECT_EQ(24, entry.bitCount);
+
+    const std::string image = Bytes(MAKEINTRESOURCEA(entry.id), RT_ICON);
+    ASSERT_GE(image.size(), sizeof(BITMAPINFOHEADER));
+    const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(image.data());
+    EXPECT_EQ(32, header->biWidth);
+    EXPECT_EQ(64, header->biHeight) << "colour and mask";
+    EXPECT_EQ(24, header->biBitCount);
+    EXPECT_EQ(entry.bytesInRes, image.size());
+}
+
+TEST_F(ExecutableResources, ManifestBindsCommonControls6AndAsksNoElevation) {
+    EXPECT_EQ(std::vector<std::string>{"#1"}, Names(RT_MANIFEST)) << "one manifest for the process";
+    const std::string manifest = Bytes(MAKEINTRESOURCEA(1), RT_MANIFEST);
+    const std::size_t dependency = manifest.find("<dependentAssembly>");
+    ASSERT_NE(std::string::npos, dependency) << manifest;
+    const std::string bound = manifest.substr(dependency, manifest.find("</dependentAssembly>") - dependency);
+    for (const char* attribute : {"name=\"Microsoft.Windows.Common-Controls\"", "version=\"6.0.0.0\"",
+                                  "processorArchitecture=\"x86\"", "publicKeyToken=\"6595b64144ccf1df\""}) {
+        EXPECT_NE(std::string::npos, bound.find(attribute)) << attribute;
+    }
+    EXPECT_NE(std::string::npos, manifest.find("<requestedExecutionLevel level=\"asInvoker\""));
+    EXPECT_EQ(std::string::npos, manifest.find("requireAdministrator"));
+}
+
+TEST_F(ExecutableResources, VersionBlockIsChinesePrcWithVersion1000AndProductName) {
+    EXPECT_FALSE(Bytes(MAKEINTRESOURCEA(1), RT_VERSION, MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED)).empty())
+        << "the version resource is in Chinese (PRC)";
+
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeA(exe.c_str(), &ignored);
+    ASSERT_NE(0u, size);
+    std::vector<char> block(size);
+    ASSERT_TRUE(GetFileVersionInfoA(exe.c_str(), 0, size, block.data()));
+
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(0x00010000u, fixed->dwFileVersionMS);
+    EXPECT_EQ(0u, fixed->dwFileVersionLS);
+    EXPECT_EQ(0x00010000u, fixed->dwProductVersionMS);
+    EXPECT_EQ(0u, fixed->dwProductVersionLS);
+    EXPECT_EQ(static_cast<DWORD>(VFT_APP), fixed->dwFileType);
+
+    WORD* translation = nullptr;
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
+    ASSERT_EQ(4u, length) << "one language";
+    EXPECT_EQ(0x0804, translation[0]);
+    EXPECT_EQ(936, translation[1]);
+
+    for (const char* name : {"FileDescription", "ProductName", "Comments", "FileVersion", "ProductVersion"}) {
+        char* value = nullptr;
+        const std::string path = std::string("\\StringFileInfo\\080403a8\\") + name;
+        ASSERT_TRUE(VerQueryValueA(block.data(), path.c_str(), reinterpret_cast<void**>(&value), &length)) << name;
+        const bool isVersion = std::string(name).find("Version") != std::string::npos;
+        EXPECT_EQ(Text(isVersion ? "1.0.0.0" : "Kestrune"), Text(value)) << name;
+    }
+}
+
+}  // namespace
