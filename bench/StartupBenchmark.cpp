@@ -99,10 +99,14 @@ double Median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+double Best(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
+
 }  // namespace
 
 int RunStartupBenchmark(const std::wstring& kestruneExe, const std::wstring& emptyWindowExe) {
-    constexpr int kRuns = 15;
+    constexpr int kRuns = 25;
     std::vector<double> kestrune;
     std::vector<double> empty;
     SIZE_T peakWorkingSet = 0;
@@ -115,12 +119,15 @@ int RunStartupBenchmark(const std::wstring& kestruneExe, const std::wstring& emp
         if (!LaunchOnce(emptyWindowExe, launch)) return 1;
         empty.push_back(launch.secondsToWindow);
     }
-    const double kestruneMs = Median(kestrune) * 1e3;
-    const double emptyMs = Median(empty) * 1e3;
-    std::printf("start-up until the window is visible, median of %d runs:\n", kRuns);
-    std::printf("  kestrune.exe        %8.1f ms\n", kestruneMs);
-    std::printf("  empty-window program%8.1f ms   kestrune / empty = %.2f (target <= 1.20)\n", emptyMs,
-                kestruneMs / emptyMs);
+    // Other work on the machine only ever adds time, so the best run shows the program's own
+    // cost most clearly; the median shows what a user typically waits.
+    std::printf("start-up until the window is visible, %d runs each:    median      best\n", kRuns);
+    std::printf("  kestrune.exe                             %8.1f ms %8.1f ms\n", Median(kestrune) * 1e3,
+                Best(kestrune) * 1e3);
+    std::printf("  empty-window program                     %8.1f ms %8.1f ms\n", Median(empty) * 1e3,
+                Best(empty) * 1e3);
+    std::printf("  kestrune / empty (target <= 1.20)        %8.2f    %8.2f\n", Median(kestrune) / Median(empty),
+                Best(kestrune) / Best(empty));
 
     WIN32_FILE_ATTRIBUTE_DATA attributes = {};
     if (!GetFileAttributesExW(kestruneExe.c_str(), GetFileExInfoStandard, &attributes)) {
