@@ -1,0 +1,283 @@
+// The real kestrune.exe under Wine with the shell stand-in registered as "WScript.Shell",
+// driven only from outside: messages and keys to its window, its message boxes read and
+// closed, and the prefix's registry looked at afterwards.
+#include "KestruneProcess.h"
+#include "RawRegistryValue.h"
+#include "StandInSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+#include <dlgs.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::wstring kMachinePath = L"System\\CurrentControlSet\\Control\\Session Manager\\Environment";
+constexpr wchar_t kStandInClsidText[] = L"{E7C9BB16-9ACA-4BF5-913A-F1A9AD56AE75}";
+const std::wstring kJdkPathEntries = L"%Java_Home%\\bin;%Java_Home%\\jre\\bin;";
+const std::wstring kJdkClassPath = L".;%Java_Home%\\bin;%Java_Home%\\lib\\dt.jar;%Java_Home%\\lib\\tools.jar";
+const std::wstring kStartPath = L"C:\\windows\\system32;C:\\windows;";
+constexpr char kConfigured[] = "配置成功！！";
+constexpr char kNotConfigured[] = "配置失败，请用管理员权限运行！！";
+
+RawRegistryValue MachineValue(const wchar_t* name) {
+    return ReadRawValue(HKEY_LOCAL_MACHINE, kMachinePath, name);
+}
+
+void SetMachineValue(const wchar_t* name, const RawRegistryValue& value) {
+    ASSERT_EQ(ERROR_SUCCESS, WriteRawValue(HKEY_LOCAL_MACHINE, kMachinePath, name, value));
+}
+
+testing::AssertionResult SameValue(const RawRegistryValue& expected, const RawRegistryValue& actual) {
+    if (expected.exists == actual.exists && (!expected.exists || (expected.type == actual.type &&
+                                                                   expected.bytes == actual.bytes))) {
+        return testing::AssertionSuccess();
+    }
+    auto describe = [](const RawRegistryValue& value) {
+        if (!value.exists) return std::string("no value");
+        return "type " + std::to_string(value.type) + ", " + std::to_string(value.bytes.size()) + " bytes";
+    };
+    return testing::AssertionFailure() << "expected " << describe(expected) << ", found " << describe(actual);
+}
+
+// Replaces the whole text of an edit control, of the program or of its file dialog.
+void SetText(HWND control, const std::wstring& text) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000,
+                        &ignored);
+}
+
+// Clicks the button and gives the text of the Information box it shows, which it closes.
+// The click is posted: the program shows the box inside its handling of the click.
+Text ClickForMessage(const KestruneProcess& app, HWND button) {
+    PostMessageA(button, BM_CLICK, 0, 0);
+    const HWND box = app.WaitForInformationBox();
+    if (box == nullptr) return "<no Information box>";
+    const Text message = MessageBoxText(box);
+    EXPECT_TRUE(CloseMessageBox(box));
+    return message;
+}
+
+// The prefix as a fresh machine with a JDK to set up: a known Path, neither Java_Home nor
+// CLASSPATH, administrator rights. What the tests change is put back afterwards.
+class EndToEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(kStandInClsidText,
+                  ReadRawValue(HKEY_LOCAL_MACHINE, L"Software\\Classes\\WScript.Shell\\CLSID", nullptr).AsText())
+            << "the shell stand-in must be registered in the test prefix";
+        SetMachineValue(L"Path", RawRegistryValue::Text(kStartPath, REG_EXPAND_SZ));
+        SetMachineValue(L"Java_Home", RawRegistryValue{});
+        SetMachineValue(L"CLASSPATH", RawRegistryValue{});
+        ASSERT_EQ(ERROR_SUCCESS,
+                  WriteRawValue(HKEY_LOCAL_MACHINE, kStandInSettingsKey, kStandardUserValue, RawRegistryValue{}));
+    }
+
+    void ActAsStandardUser() {
+        const DWORD one = 1;
+        const BYTE* bytes = reinterpret_cast<const BYTE*>(&one);
+        ASSERT_EQ(ERROR_SUCCESS, WriteRawValue(HKEY_LOCAL_MACHINE, kStandInSettingsKey, kStandardUserValue,
+                                               RawRegistryValue{true, REG_DWORD, {bytes, bytes + sizeof(one)}}));
+    }
+
+    // Types the folder into the edit box, clicks 配置环境变量 and gives the message shown.
+    Text Configure(const Text& folder) {
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutA(app.FolderEdit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()),
+                            SMTO_ABORTIFHUNG, 5000, &ignored);
+        return ClickForMessage(app, app.ConfigureButton());
+    }
+
+    void ExpectExitCode0() {
+        DWORD exitCode = 1;
+        ASSERT_TRUE(app.WaitForExit(exitCode));
+        EXPECT_EQ(0u, exitCode);
+    }
+    void CloseByEsc() {
+        ASSERT_TRUE(app.Activate());
+        PressKey(VK_ESCAPE);
+        ExpectExitCode0();
+    }
+    void CloseByCloseButton() {
+        // What a click on the title bar's close button sends.
+        PostMessageA(app.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        ExpectExitCode0();
+    }
+
+    KestruneProcess app;
+
+private:
+    SavedRegistryValue javaHome_{HKEY_LOCAL_MACHINE, kMachinePath, L"Java_Home"};
+    SavedRegistryValue path_{HKEY_LOCAL_MACHINE, kMachinePath, L"Path"};
+    SavedRegistryValue classPath_{HKEY_LOCAL_MACHINE, kMachinePath, L"CLASSPATH"};
+    SavedRegistryValue standardUser_{HKEY_LOCAL_MACHINE, kStandInSettingsKey, kStandardUserValue};
+};
+
+class EndToEndStandardUser : public EndToEnd, public testing::WithParamInterface<const wchar_t*> {};
+
+// A JDK folder on drive C: of the prefix, with an empty bin\java.exe, removed afterwards.
+class JdkOnDisk {
+public:
+    explicit JdkOnDisk(std::wstring folder) : folder_(std::move(folder)) {
+        std::wstring made;
+        for (size_t at = folder_.find(L'\\', 3); ; at = folder_.find(L'\\', at + 1)) {
+            made = folder_.substr(0, at);
+            if (CreateDirectoryW(made.c_str(), nullptr)) created_.push_back(made);
+            if (at == std::wstring::npos) break;
+        }
+        if (CreateDirectoryW((folder_ + L"\\bin").c_str(), nullptr)) created_.push_back(folder_ + L"\\bin");
+        const HANDLE file = CreateFileW(JavaExe().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    }
+    JdkOnDisk(const JdkOnDisk&) = delete;
+    JdkOnDisk& operator=(const JdkOnDisk&) = delete;
+    ~JdkOnDisk() {
+        DeleteFileW(JavaExe().c_str());
+        for (auto folder = created_.rbegin(); folder != created_.rend(); ++folder) RemoveDirectoryW(folder->c_str());
+    }
+
+    std::wstring JavaExe() const { return folder_ + L"\\bin\\java.exe"; }
+    bool Ready() const { return GetFileAttributesW(JavaExe().c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+private:
+    std::wstring folder_;
+    std::vector<std::wstring> created_;
+};
+
+// The edit box's text as UTF-16, whatever code page the program holds it in.
+std::wstring WideText(HWND window) {
+    wchar_t buffer[1024] = {};
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, ARRAYSIZE(buffer), reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
+                        5000, &length);
+    return buffer;
+}
+
+// The edit control that takes the file name in the open-file dialog: the one inside its file
+// name box, a ComboBoxEx (cmb13).
+HWND FileNameEdit(HWND dialog) {
+    const HWND box = GetDlgItem(dialog, cmb13);
+    DWORD_PTR edit = 0;
+    if (box == nullptr || !SendMessageTimeoutW(box, CBEM_GETEDITCONTROL, 0, 0, SMTO_ABORTIFHUNG, 5000, &edit)) {
+        return nullptr;
+    }
+    return reinterpret_cast<HWND>(edit);
+}
+
+struct PathCase {
+    const char* what;
+    std::wstring oldPath;
+    std::wstring newPath;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class EndToEndPaths : public EndToEnd, public testing::WithParamInterface<PathCase> {};
+
+std::wstring LongPath() {
+    std::wstring path;
+    for (int i = 0; path.size() < 8192; ++i) path += L"C:\\Program Files\\Tool " + std::to_wstring(i) + L"\\bin;";
+    return path;
+}
+
+}  // namespace
+
+TEST_F(EndToEnd, AdministratorConfiguresTheThreeVariablesThenEscCloses) {
+    ASSERT_TRUE(app.Start());
+    EXPECT_EQ(kConfigured, Configure("C:\\Java\\jdk1.8.0_241"));
+
+    EXPECT_TRUE(SameValue(RawRegistryValue::Text(L"C:\\Java\\jdk1.8.0_241", REG_SZ), MachineValue(L"Java_Home")));
+    EXPECT_TRUE(SameValue(RawRegistryValue::Text(kStartPath + kJdkPathEntries, REG_EXPAND_SZ), MachineValue(L"Path")));
+    EXPECT_TRUE(SameValue(RawRegistryValue::Text(kJdkClassPath, REG_EXPAND_SZ), MachineValue(L"CLASSPATH")));
+    CloseByEsc();
+}
+
+TEST_P(EndToEndStandardUser, IsToldToRunAsAdministratorAndNothingChangesThenCloseButtonCloses) {
+    if (*GetParam() != L'\0') SetMachineValue(L"Java_Home", RawRegistryValue::Text(GetParam()));
+    SetMachineValue(L"CLASSPATH", RawRegistryValue::Text(L".;C:\\old\\lib"));
+    ActAsStandardUser();
+    const RawRegistryValue javaHome = MachineValue(L"Java_Home");
+    const RawRegistryValue path = MachineValue(L"Path");
+    const RawRegistryValue classPath = MachineValue(L"CLASSPATH");
+
+    ASSERT_TRUE(app.Start());
+    EXPECT_EQ(kNotConfigured, Configure("C:\\Java\\jdk1.8.0_241"));
+    EXPECT_TRUE(SameValue(javaHome, MachineValue(L"Java_Home")));
+    EXPECT_TRUE(SameValue(path, MachineValue(L"Path")));
+    EXPECT_TRUE(SameValue(classPath, MachineValue(L"CLASSPATH")));
+    CloseByCloseButton();
+}
+
+// Without an earlier Java_Home the read-back is empty; with one it is that other folder.
+INSTANTIATE_TEST_SUITE_P(EarlierJavaHome, EndToEndStandardUser,
+                         testing::Values(L"", L"D:\\old\\jdk1.7.0_80"));
+
+TEST_F(EndToEnd, TwoRunsInARowAppendThePathEntriesTwice) {
+    ASSERT_TRUE(app.Start());
+    EXPECT_EQ(kConfigured, Configure("C:\\Java\\jdk1.8.0_241"));
+    EXPECT_EQ(kConfigured, Configure("C:\\Java\\jdk-11"));
+
+    EXPECT_TRUE(SameValue(RawRegistryValue::Text(kStartPath + kJdkPathEntries + kJdkPathEntries, REG_EXPAND_SZ),
+                          MachineValue(L"Path")));
+    EXPECT_TRUE(SameValue(RawRegistryValue::Text(L"C:\\Java\\jdk-11", REG_SZ), MachineValue(L"Java_Home")));
+    EXPECT_TRUE(SameValue(RawRegistryValue::Text(kJdkClassPath, REG_EXPAND_SZ), MachineValue(L"CLASSPATH")));
+    CloseByEsc();
+}
+
+TEST_F(EndToEnd, FolderPickedThroughTheFileDialogIsConfigured) {
+    const struct {
+        const char* what;
+        const wchar_t* folder;
+    } cases[] = {{"ASCII folder", L"C:\\KestruneE2E\\jdk1.8.0_241"},
+                 {"Chinese folder", L"C:\\KestruneE2E\\甲骨文\\jdk1.8.0_241"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::wstring folder = c.folder;
+        const JdkOnDisk jdk(folder);
+        ASSERT_TRUE(jdk.Ready());
+        KestruneProcess program;
+        ASSERT_TRUE(program.Start());
+
+        EXPECT_EQ("请打开bin目录下的java.exe", ClickForMessage(program, program.OpenDirButton()));
+        const HWND dialog = program.WaitForFileDialog();
+        ASSERT_NE(nullptr, dialog) << "no open-file dialog after the hint";
+        const HWND fileName = FileNameEdit(dialog);
+        ASSERT_NE(nullptr, fileName) << "no file name box in the open-file dialog";
+        SetText(fileName, jdk.JavaExe());
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        ASSERT_TRUE(WaitUntil([dialog] { return !IsWindow(dialog); })) << "the dialog did not accept the file";
+        EXPECT_TRUE(WaitUntil([&] { return WideText(program.FolderEdit()) == folder; }))
+            << "the edit box holds a folder of " << WideText(program.FolderEdit()).size() << " characters";
+
+        EXPECT_EQ(kConfigured, ClickForMessage(program, program.ConfigureButton()));
+        EXPECT_TRUE(SameValue(RawRegistryValue::Text(folder, REG_SZ), MachineValue(L"Java_Home")));
+        PostMessageA(program.Window(), WM_CLOSE, 0, 0);
+        DWORD exitCode = 1;
+        ASSERT_TRUE(program.WaitForExit(exitCode));
+        EXPECT_EQ(0u, exitCode);
+    }
+}
+
+TEST_P(EndToEndPaths, OldPathIsKeptWholeAndByteExact) {
+    const PathCase& c = GetParam();
+    SetMachineValue(L"Path", RawRegistryValue::Text(c.oldPath, REG_EXPAND_SZ));
+    ASSERT_TRUE(app.Start());
+    EXPECT_EQ(kConfigured, Configure("D:\\软件\\Java\\jdk1.8.0_241"));
+    EXPECT_TRUE(SameValue(RawRegistryValue::Text(c.newPath, REG_EXPAND_SZ), MachineValue(L"Path")));
+    EXPECT_TRUE(SameValue(RawRegistryValue::Text(L"D:\\软件\\Java\\jdk1.8.0_241", REG_SZ), MachineValue(L"Java_Home")));
+    CloseByEsc();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, EndToEndPaths,
+    testing::Values(PathCase{"8 KB", LongPath(), LongPath() + kJdkPathEntries},
+                    PathCase{"Chinese folders", L"C:\\程序\\甲骨文;D:\\工具\\软件\\bin;",
+                             L"C:\\程序\\甲骨文;D:\\工具\\软件\\bin;" + kJdkPathEntries},
+                    PathCase{"no closing ;", L"C:\\windows\\system32;C:\\windows",
+                             L"C:\\windows\\system32;C:\\windows;" + kJdkPathEntries}));
