@@ -3,6 +3,7 @@
 // closed, and the prefix's registry looked at afterwards.
 #include "KestruneProcess.h"
 #include "RawRegistryValue.h"
+#include "StandInModule.h"
 #include "StandInSettings.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,29 @@ Text ClickForMessage(const KestruneProcess& app, HWND button) {
     EXPECT_TRUE(CloseMessageBox(box));
     return message;
 }
+
+// Registers the shell stand-in as "WScript.Shell" for the run of this program only, and hands
+// the ProgID back afterwards, so other test programs keep finding Wine's own object.
+class StandInRegistration : public testing::Environment {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(server_.Loaded()) << "shellstandin.dll beside the tests";
+        wasRegistered_ = ReadRawValue(HKEY_LOCAL_MACHINE, L"Software\\Classes\\WScript.Shell\\CLSID", nullptr).AsText() ==
+                         kStandInClsidText;
+        ASSERT_TRUE(SUCCEEDED(server_.Register()));
+    }
+    void TearDown() override {
+        if (!wasRegistered_) {
+            EXPECT_TRUE(SUCCEEDED(server_.Unregister()));
+        }
+    }
+
+private:
+    StandInModule server_;
+    bool wasRegistered_ = false;
+};
+
+testing::Environment* const standInRegistration = testing::AddGlobalTestEnvironment(new StandInRegistration);
 
 // The prefix as a fresh machine with a JDK to set up: a known Path, neither Java_Home nor
 // CLASSPATH, administrator rights. What the tests change is put back afterwards.

@@ -6,6 +6,7 @@
 #include "RawRegistryValue.h"
 #include "RegistryKey.h"
 #include "StandInClass.h"
+#include "StandInModule.h"
 #include "StandInSettings.h"
 
 #include <gtest/gtest.h>
@@ -21,15 +22,6 @@ const std::wstring kProgIdClsidKey = L"Software\\Classes\\WScript.Shell\\CLSID";
 const std::wstring kStandInClassKey = L"Software\\Classes\\CLSID\\{E7C9BB16-9ACA-4BF5-913A-F1A9AD56AE75}";
 const std::wstring kMachinePath = L"System\\CurrentControlSet\\Control\\Session Manager\\Environment";
 constexpr wchar_t kVariable[] = L"KestruneStandInTest";
-
-using ServerFunction = HRESULT(STDAPICALLTYPE*)();
-using GetClassObjectFunction = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, LPVOID*);
-
-std::wstring ServerBesideTests() {
-    std::wstring path(MAX_PATH, L'\0');
-    path.resize(GetModuleFileNameW(nullptr, &path[0], MAX_PATH));
-    return path.substr(0, path.find_last_of(L'\\') + 1) + L"shellstandin.dll";
-}
 
 // The CLSID "WScript.Shell" names now; GUID_NULL when it names none.
 CLSID ProgIdClass() {
@@ -49,147 +41,124 @@ class StandInServerTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
-        module_ = LoadLibraryW(ServerBesideTests().c_str());
-        ASSERT_NE(nullptr, module_) << "shellstandin.dll beside the tests: error " << GetLastError();
-        canUnloadNow = Function<ServerFunction>("DllCanUnloadNow");
-        registerServer = Function<ServerFunction>("DllRegisterServer");
-        unregisterServer = Function<ServerFunction>("DllUnregisterServer");
-        getClassObject = Function<GetClassObjectFunction>("DllGetClassObject");
-        ASSERT_TRUE(canUnloadNow && registerServer && unregisterServer && getClassObject);
+        ASSERT_TRUE(server.Loaded()) << "shellstandin.dll beside the tests";
         wasRegistered_ = IsEqualCLSID(ProgIdClass(), kStandInClsid);
     }
     void TearDown() override {
-        if (registerServer) {
-            EXPECT_TRUE(SUCCEEDED(wasRegistered_ ? registerServer() : unregisterServer()));
+        if (server.Loaded()) {
+            EXPECT_TRUE(SUCCEEDED(wasRegistered_ ? server.Register() : server.Unregister()));
         }
-        if (module_) FreeLibrary(module_);
         CoUninitialize();
     }
 
-    // The path the server was loaded from, as it knows it.
-    std::wstring LoadedPath() const {
-        std::wstring path(MAX_PATH, L'\0');
-        path.resize(GetModuleFileNameW(module_, &path[0], MAX_PATH));
-        return path;
-    }
-
-    ServerFunction canUnloadNow = nullptr;
-    ServerFunction registerServer = nullptr;
-    ServerFunction unregisterServer = nullptr;
-    GetClassObjectFunction getClassObject = nullptr;
+    StandInModule server;
 
 private:
-    template <class F>
-    F Function(const char* name) {
-        return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module_, name)));
-    }
-
-    HMODULE module_ = nullptr;
     bool wasRegistered_ = false;
 };
 
 }  // namespace
 
 TEST_F(StandInServerTest, RegistersTheProgIdAndGivesItBackToTheClassItReplaced) {
-    ASSERT_TRUE(SUCCEEDED(unregisterServer()));
+    ASSERT_TRUE(SUCCEEDED(server.Unregister()));
     const CLSID platform = ProgIdClass();
     ASSERT_FALSE(IsEqualCLSID(GUID_NULL, platform)) << "Wine registers its own WScript.Shell";
     ASSERT_FALSE(IsEqualCLSID(kStandInClsid, platform));
 
-    ASSERT_TRUE(SUCCEEDED(registerServer()));
+    ASSERT_TRUE(SUCCEEDED(server.Register()));
     EXPECT_TRUE(IsEqualCLSID(kStandInClsid, ProgIdClass()));
-    const std::wstring server = kStandInClassKey + L"\\InprocServer32";
-    EXPECT_EQ(LoadedPath(), ReadRawValue(HKEY_LOCAL_MACHINE, server, nullptr).AsText());
-    EXPECT_EQ(L"Apartment", ReadRawValue(HKEY_LOCAL_MACHINE, server, L"ThreadingModel").AsText());
+    const std::wstring inprocServer = kStandInClassKey + L"\\InprocServer32";
+    EXPECT_EQ(server.Path(), ReadRawValue(HKEY_LOCAL_MACHINE, inprocServer, nullptr).AsText());
+    EXPECT_EQ(L"Apartment", ReadRawValue(HKEY_LOCAL_MACHINE, inprocServer, L"ThreadingModel").AsText());
     EXPECT_EQ(L"WScript.Shell", ReadRawValue(HKEY_LOCAL_MACHINE, kStandInClassKey + L"\\ProgID", nullptr).AsText());
 
     // Registering again must not take the stand-in for the class it replaced.
-    ASSERT_TRUE(SUCCEEDED(registerServer()));
+    ASSERT_TRUE(SUCCEEDED(server.Register()));
     EXPECT_TRUE(IsEqualCLSID(kStandInClsid, ProgIdClass()));
 
-    ASSERT_TRUE(SUCCEEDED(unregisterServer()));
+    ASSERT_TRUE(SUCCEEDED(server.Unregister()));
     EXPECT_TRUE(IsEqualCLSID(platform, ProgIdClass()));
     EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kStandInClassKey));
     EXPECT_FALSE(ReadRawValue(HKEY_LOCAL_MACHINE, kStandInSettingsKey, kReplacedClsidValue).exists);
 
-    ASSERT_TRUE(SUCCEEDED(unregisterServer()));
+    ASSERT_TRUE(SUCCEEDED(server.Unregister()));
     EXPECT_TRUE(IsEqualCLSID(platform, ProgIdClass()));
 }
 
 // These tests change the ProgID by hand: they start unregistered, so what they put back is the
 // platform's own registration.
 TEST_F(StandInServerTest, UnregisteringLeavesAProgIdThatNamesAnotherClass) {
-    ASSERT_TRUE(SUCCEEDED(unregisterServer()));
+    ASSERT_TRUE(SUCCEEDED(server.Unregister()));
     const SavedRegistryValue progId(HKEY_LOCAL_MACHINE, kProgIdClsidKey, L"");
-    ASSERT_TRUE(SUCCEEDED(registerServer()));
+    ASSERT_TRUE(SUCCEEDED(server.Register()));
     const std::wstring other = L"{0D43FE01-F093-11CF-8940-00A0C9054228}";
     ASSERT_EQ(ERROR_SUCCESS, WriteRawValue(HKEY_LOCAL_MACHINE, kProgIdClsidKey, nullptr, RawRegistryValue::Text(other)));
-    ASSERT_TRUE(SUCCEEDED(unregisterServer()));
+    ASSERT_TRUE(SUCCEEDED(server.Unregister()));
     EXPECT_EQ(other, ReadRawValue(HKEY_LOCAL_MACHINE, kProgIdClsidKey, nullptr).AsText());
     EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kStandInClassKey));
 }
 
 TEST_F(StandInServerTest, WithoutAnEarlierClassUnregisteringRemovesTheProgId) {
-    ASSERT_TRUE(SUCCEEDED(unregisterServer()));
+    ASSERT_TRUE(SUCCEEDED(server.Unregister()));
     const SavedRegistryValue description(HKEY_LOCAL_MACHINE, L"Software\\Classes\\WScript.Shell", L"");
     const SavedRegistryValue progId(HKEY_LOCAL_MACHINE, kProgIdClsidKey, L"");
     ASSERT_EQ(ERROR_SUCCESS, WriteRawValue(HKEY_LOCAL_MACHINE, kProgIdClsidKey, nullptr, RawRegistryValue{}));
     ASSERT_TRUE(IsEqualCLSID(GUID_NULL, ProgIdClass()));
 
-    ASSERT_TRUE(SUCCEEDED(registerServer()));
+    ASSERT_TRUE(SUCCEEDED(server.Register()));
     EXPECT_TRUE(IsEqualCLSID(kStandInClsid, ProgIdClass()));
-    ASSERT_TRUE(SUCCEEDED(unregisterServer()));
+    ASSERT_TRUE(SUCCEEDED(server.Unregister()));
     EXPECT_TRUE(IsEqualCLSID(GUID_NULL, ProgIdClass()));
 }
 
 TEST_F(StandInServerTest, HandsOutClassObjectsOfItsOwnClassOnly) {
     ComPtr<IClassFactory> factory;
-    EXPECT_EQ(CLASS_E_CLASSNOTAVAILABLE, getClassObject(CLSID_StdGlobalInterfaceTable, IID_IClassFactory,
+    EXPECT_EQ(CLASS_E_CLASSNOTAVAILABLE, server.GetClassObject(CLSID_StdGlobalInterfaceTable, IID_IClassFactory,
                                                         factory.PutVoid()));
     EXPECT_FALSE(factory);
-    ASSERT_TRUE(SUCCEEDED(getClassObject(kStandInClsid, IID_IClassFactory, factory.PutVoid())));
+    ASSERT_TRUE(SUCCEEDED(server.GetClassObject(kStandInClsid, IID_IClassFactory, factory.PutVoid())));
     ComPtr<IDispatch> shell;
     EXPECT_TRUE(SUCCEEDED(factory->CreateInstance(nullptr, IID_IDispatch, shell.PutVoid())));
     EXPECT_TRUE(shell);
 }
 
 TEST_F(StandInServerTest, StaysLoadedWhileAnyOfItsObjectsLives) {
-    ASSERT_EQ(S_OK, canUnloadNow());
+    ASSERT_EQ(S_OK, server.CanUnloadNow());
     ComPtr<IClassFactory> factory;
-    ASSERT_TRUE(SUCCEEDED(getClassObject(kStandInClsid, IID_IClassFactory, factory.PutVoid())));
-    EXPECT_EQ(S_FALSE, canUnloadNow()) << "class object";
+    ASSERT_TRUE(SUCCEEDED(server.GetClassObject(kStandInClsid, IID_IClassFactory, factory.PutVoid())));
+    EXPECT_EQ(S_FALSE, server.CanUnloadNow()) << "class object";
 
     ComPtr<IUnknown> shell;
     ASSERT_TRUE(SUCCEEDED(factory->CreateInstance(nullptr, IID_IUnknown, shell.PutVoid())));
     factory.Reset();
-    EXPECT_EQ(S_FALSE, canUnloadNow()) << "shell object";
+    EXPECT_EQ(S_FALSE, server.CanUnloadNow()) << "shell object";
 
     ComPtr<IUnknown> collection;
     ASSERT_TRUE(SUCCEEDED(CallForObject(shell.Get(), "Environment", CallKind::Method, {"user"}, collection)));
     shell.Reset();
-    EXPECT_EQ(S_FALSE, canUnloadNow()) << "collection";
+    EXPECT_EQ(S_FALSE, server.CanUnloadNow()) << "collection";
 
     ComPtr<IUnknown> enumerator;
     ASSERT_TRUE(SUCCEEDED(CallForObject(collection.Get(), "_NewEnum", CallKind::PropertyGet, {}, enumerator)));
     collection.Reset();
-    EXPECT_EQ(S_FALSE, canUnloadNow()) << "enumerator";
+    EXPECT_EQ(S_FALSE, server.CanUnloadNow()) << "enumerator";
 
     enumerator.Reset();
-    EXPECT_EQ(S_OK, canUnloadNow());
+    EXPECT_EQ(S_OK, server.CanUnloadNow());
 }
 
 TEST_F(StandInServerTest, ALockKeepsItLoadedUntilUnlocked) {
     ComPtr<IClassFactory> factory;
-    ASSERT_TRUE(SUCCEEDED(getClassObject(kStandInClsid, IID_IClassFactory, factory.PutVoid())));
+    ASSERT_TRUE(SUCCEEDED(server.GetClassObject(kStandInClsid, IID_IClassFactory, factory.PutVoid())));
     ASSERT_TRUE(SUCCEEDED(factory->LockServer(TRUE)));
     factory.Reset();
-    EXPECT_EQ(S_FALSE, canUnloadNow());
+    EXPECT_EQ(S_FALSE, server.CanUnloadNow());
 
     // Any class object of the server may take the lock back.
-    ASSERT_TRUE(SUCCEEDED(getClassObject(kStandInClsid, IID_IClassFactory, factory.PutVoid())));
+    ASSERT_TRUE(SUCCEEDED(server.GetClassObject(kStandInClsid, IID_IClassFactory, factory.PutVoid())));
     ASSERT_TRUE(SUCCEEDED(factory->LockServer(FALSE)));
     factory.Reset();
-    EXPECT_EQ(S_OK, canUnloadNow());
+    EXPECT_EQ(S_OK, server.CanUnloadNow());
 }
 
 // The store, creating "WScript.Shell" the program's way, reaches the prefix's registry
@@ -198,7 +167,7 @@ class StandInStoreTest : public StandInServerTest {
 protected:
     void SetUp() override {
         StandInServerTest::SetUp();
-        ASSERT_TRUE(SUCCEEDED(registerServer()));
+        ASSERT_TRUE(SUCCEEDED(server.Register()));
     }
 
     SavedRegistryValue machine{HKEY_LOCAL_MACHINE, kMachinePath, kVariable};
