@@ -1,32 +1,17 @@
 #include "VariantEnumerator.h"
 
+#include "ComObject.h"
+
 #include <string>
 #include <utility>
 
 namespace {
 
-class VariantEnumerator final : public IEnumVARIANT {
+class VariantEnumerator final : public ComObject<IEnumVARIANT> {
 public:
     VariantEnumerator(std::shared_ptr<const Listing> listing, size_t position, ComPtr<IUnknown> source,
                       std::shared_ptr<CallLog> log)
         : listing_(std::move(listing)), position_(position), source_(std::move(source)), log_(std::move(log)) {}
-    VariantEnumerator(const VariantEnumerator&) = delete;
-    VariantEnumerator& operator=(const VariantEnumerator&) = delete;
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
-        if (object == nullptr) return E_POINTER;
-        *object = nullptr;
-        if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IEnumVARIANT)) return E_NOINTERFACE;
-        *object = static_cast<IEnumVARIANT*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0) delete this;
-        return static_cast<ULONG>(left);
-    }
 
     HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* elements, ULONG* fetched) override {
         const HRESULT hr = Fetch(count, elements, fetched);
@@ -85,7 +70,6 @@ private:
         return done == count ? S_OK : S_FALSE;
     }
 
-    LONG references_ = 1;
     std::shared_ptr<const Listing> listing_;
     size_t position_;
     ComPtr<IUnknown> source_;
