@@ -33,6 +33,8 @@ public:
     // Writes and removals in the scope are refused with E_ACCESSDENIED, as for a user
     // without administrator rights in the machine-wide scope.
     void RefuseWrites(const std::wstring& scope) { refusedScopes_.push_back(scope); }
+    // Writes of this one variable of the scope are refused with E_ACCESSDENIED.
+    void RefuseWrite(const std::wstring& scope, const std::wstring& name) { refusedWrites_.push_back(Key(scope, name)); }
     // Reading the variable of the scope fails with this code.
     void FailRead(const std::wstring& scope, const std::wstring& name, HRESULT hr = E_FAIL) {
         failingReads_.push_back({Key(scope, name), hr});
@@ -63,6 +65,7 @@ private:
     HRESULT creationFailure_ = S_OK;
     HRESULT environmentFailure_ = S_OK;
     std::vector<std::wstring> refusedScopes_;
+    std::vector<std::wstring> refusedWrites_;
     std::vector<std::pair<std::wstring, HRESULT>> failingReads_;
     std::optional<VariantValue> length_;
     std::optional<std::vector<VariantValue>> elements_;
