@@ -224,7 +224,7 @@ TEST_F(ShellDouble, EnumeratorHandsOutTheFailingElementAndItsFailure) {
     std::vector<VariantValue> elements = {VariantValue::FromText(L"A=1"), VariantValue::FromInt(7),
                                           VariantValue::FromText(L""), VariantValue::OfType(VT_NULL)};
     backend->ListElements(elements);
-    backend->FailListingAt(1, E_OUTOFMEMORY);
+    backend->ReportListingCodeAt(1, E_OUTOFMEMORY);
     const ComPtr<IDispatch> shell = CreateShell();
     ASSERT_TRUE(shell);
     const ComPtr<IDispatch> collection = Collection(shell.Get(), L"system");
