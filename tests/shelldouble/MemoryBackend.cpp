@@ -100,8 +100,9 @@ HRESULT MemoryBackend::List(const std::wstring& scope, Listing& listing) {
             listing.elements.push_back(VariantValue::FromText(variable.first + L'=' + variable.second));
         }
     }
-    listing.failAt = listFailAt_;
-    listing.failure = listFailure_;
+    listing.codeAt = listCodeAt_;
+    listing.code = listCode_;
+    listing.duringNext = duringNext_;
     return S_OK;
 }
 

@@ -2,6 +2,7 @@
 
 #include "VariableBackend.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,11 +46,13 @@ public:
     void ListElements(std::vector<VariantValue> elements) { elements_ = std::move(elements); }
     // "_NewEnum" fails with this code: no enumerator is handed out.
     void FailEnumeration(HRESULT hr = E_FAIL) { enumerationFailure_ = hr; }
-    // The fetch of the element at this position reports this failure code.
-    void FailListingAt(size_t position, HRESULT hr = E_FAIL) {
-        listFailAt_ = position;
-        listFailure_ = hr;
+    // The fetch of the element at this position returns this code instead of S_OK.
+    void ReportListingCodeAt(size_t position, HRESULT hr) {
+        listCodeAt_ = position;
+        listCode_ = hr;
     }
+    // Every Next of an enumerator calls this with its number, counted from 1, before it returns.
+    void DuringNext(std::function<void(int)> action) { duringNext_ = std::move(action); }
 
 private:
     using Variables = std::vector<std::pair<std::wstring, std::wstring>>;
@@ -70,6 +73,7 @@ private:
     std::optional<VariantValue> length_;
     std::optional<std::vector<VariantValue>> elements_;
     HRESULT enumerationFailure_ = S_OK;
-    size_t listFailAt_ = Listing::kNoFailure;
-    HRESULT listFailure_ = E_FAIL;
+    size_t listCodeAt_ = Listing::kNowhere;
+    HRESULT listCode_ = E_FAIL;
+    std::function<void(int)> duringNext_;
 };
