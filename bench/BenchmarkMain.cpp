@@ -28,6 +28,6 @@ int main() {
     std::printf("\n");
     result |= RunClickToBoxBenchmark(folder + L"..\\kestrune.exe");
     std::printf("\n");
-    result |= RunStartupBenchmark(folder + L"..\\kestrune.exe", folder + L"empty_window.exe");
+    result |= RunStartupBenchmark(folder + L"..\\kestrune.exe", folder + L"floor_window.exe", folder + L"empty_window.exe");
     return result;
 }

@@ -96,26 +96,34 @@ bool LaunchOnce(const std::wstring& exe, Launch& launch) {
 
 }  // namespace
 
-int RunStartupBenchmark(const std::wstring& kestruneExe, const std::wstring& emptyWindowExe) {
+int RunStartupBenchmark(const std::wstring& kestruneExe, const std::wstring& floorExe,
+                        const std::wstring& emptyWindowExe) {
     constexpr int kRuns = 25;
     std::vector<double> kestrune;
+    std::vector<double> floor;
     std::vector<double> empty;
     SIZE_T peakWorkingSet = 0;
-    // Alternating the two programs spreads any drift of the machine over both.
+    // Alternating the programs spreads any drift of the machine over all of them.
     for (int run = 0; run < kRuns; ++run) {
         Launch launch;
         if (!LaunchOnce(kestruneExe, launch)) return 1;
         kestrune.push_back(launch.secondsToWindow);
         peakWorkingSet = std::max(peakWorkingSet, launch.peakWorkingSet);
+        if (!LaunchOnce(floorExe, launch)) return 1;
+        floor.push_back(launch.secondsToWindow);
         if (!LaunchOnce(emptyWindowExe, launch)) return 1;
         empty.push_back(launch.secondsToWindow);
     }
     std::printf("start-up until the window is visible, %d runs each:    median      best\n", kRuns);
     std::printf("  kestrune.exe                             %8.1f ms %8.1f ms\n", Median(kestrune) * 1e3,
                 Best(kestrune) * 1e3);
+    std::printf("  floor: OLE, manifest, the five controls  %8.1f ms %8.1f ms\n", Median(floor) * 1e3,
+                Best(floor) * 1e3);
     std::printf("  empty-window program                     %8.1f ms %8.1f ms\n", Median(empty) * 1e3,
                 Best(empty) * 1e3);
-    std::printf("  kestrune / empty (target <= 1.20)        %8.2f    %8.2f\n", Median(kestrune) / Median(empty),
+    std::printf("  kestrune / floor (target <= 1.05)        %8.2f    %8.2f\n", Median(kestrune) / Median(floor),
+                Best(kestrune) / Best(floor));
+    std::printf("  kestrune / empty                         %8.2f    %8.2f\n", Median(kestrune) / Median(empty),
                 Best(kestrune) / Best(empty));
 
     WIN32_FILE_ATTRIBUTE_DATA attributes = {};

@@ -5,12 +5,18 @@
 #include <cstring>
 #include <cwchar>
 
-Bstr BstrFromAnsi(const Text& text) {
+std::wstring WideFromAnsi(const Text& text) {
     const int length = static_cast<int>(text.size());
     const int needed = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
-    Bstr result(nullptr, static_cast<UINT>(needed > 0 ? needed : 0));
-    if (needed > 0) MultiByteToWideChar(CP_ACP, 0, text.data(), length, result.Get(), needed);
+    if (needed <= 0) return {};
+    std::wstring result(static_cast<size_t>(needed), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), length, &result[0], needed);
     return result;
+}
+
+Bstr BstrFromAnsi(const Text& text) {
+    const std::wstring wide = WideFromAnsi(text);
+    return Bstr(wide.c_str(), static_cast<UINT>(wide.size()));
 }
 
 Text AnsiFromWide(const wchar_t* text, UINT length) {

@@ -3,8 +3,13 @@
 #include "Bstr.h"
 #include "Text.h"
 
+#include <string>
+
 // Texts cross the COM boundary as UTF-16, converted from and to the system ANSI code page.
 Bstr BstrFromAnsi(const Text& text);
+
+// The same as a plain UTF-16 string, for Windows calls that need no Automation string.
+std::wstring WideFromAnsi(const Text& text);
 
 // Characters that the ANSI code page cannot represent become what Windows substitutes.
 // The text ends at the first NUL character.

@@ -1,16 +1,20 @@
 #pragma once
 
-#include <windows.h>
-#include <oleauto.h>
+#include "OleAutomation.h"
 
+#include <cwchar>
 #include <utility>
 
-// Owns one BSTR.
+// Owns one BSTR. One that holds nothing needs no OLE Automation.
 class Bstr {
 public:
     Bstr() = default;
-    explicit Bstr(const wchar_t* text) : b_(SysAllocString(text)) {}
-    Bstr(const wchar_t* text, UINT length) : b_(SysAllocStringLen(text, length)) {}
+    explicit Bstr(const wchar_t* text) : Bstr(text, static_cast<UINT>(std::wcslen(text))) {}
+    Bstr(const wchar_t* text, UINT length) {
+        if (const OleAutomationFunctions* automation = OleAutomation()) {
+            b_ = automation->SysAllocStringLen(text, length);
+        }
+    }
     Bstr(const Bstr&) = delete;
     Bstr& operator=(const Bstr&) = delete;
     Bstr(Bstr&& other) noexcept : b_(std::exchange(other.b_, nullptr)) {}
@@ -18,18 +22,23 @@ public:
         std::swap(b_, other.b_);
         return *this;
     }
-    ~Bstr() { SysFreeString(b_); }
+    ~Bstr() { Free(); }
 
     BSTR Get() const { return b_; }
-    UINT Length() const { return SysStringLen(b_); }
+    UINT Length() const { return b_ != nullptr ? OleAutomation()->SysStringLen(b_) : 0; }
     BSTR Detach() { return std::exchange(b_, nullptr); }
 
     // Frees what is held and hands out the slot for an out-parameter.
     BSTR* Put() {
-        SysFreeString(std::exchange(b_, nullptr));
+        Free();
         return &b_;
     }
 
 private:
+    void Free() {
+        // Only OLE Automation hands out a BSTR, so a held one means the library is there.
+        if (b_ != nullptr) OleAutomation()->SysFreeString(std::exchange(b_, nullptr));
+    }
+
     BSTR b_ = nullptr;
 };

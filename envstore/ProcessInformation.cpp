@@ -4,6 +4,7 @@
 #include "CodePage936.h"
 #include "ExecutablePath.h"
 #include "ProcessEnvironment.h"
+#include "SystemFunction.h"
 
 #include <windows.h>
 #include <psapi.h>
@@ -28,8 +29,10 @@ constexpr DWORD kCurrentDirectoryBuffer = 255;
 
 int EnvironmentStore::ReadCommandLine(TextList& args) {
     args.clear();
+    const auto split = SystemFunction<decltype(&CommandLineToArgvW)>(L"shell32.dll", "CommandLineToArgvW");
+    if (split == nullptr) return 0;
     int count = 0;
-    const ArgumentVector vector(CommandLineToArgvW(GetCommandLineW(), &count));
+    const ArgumentVector vector(split(GetCommandLineW(), &count));
     if (!vector) return 0;
     // The first element is the program's own path.
     for (int i = 1; i < count; ++i) {
@@ -56,7 +59,9 @@ Text EnvironmentStore::ReadCurrentDirectory() {
 Text EnvironmentStore::ReadModulePath(bool fullPath) {
     const Text path = ReadExecutablePath(GetModuleFileNameExW);
     if (path.empty() || fullPath) return path;
-    const char* name = PathFindFileNameA(path.c_str());
+    const auto fileNameOf = SystemFunction<decltype(&PathFindFileNameA)>(L"shlwapi.dll", "PathFindFileNameA");
+    if (fileNameOf == nullptr) return {};
+    const char* name = fileNameOf(path.c_str());
     // By characters of the code page: the second byte of a double-byte character can be '\\'.
     const char* end = name + std::strlen(name);
     if (end != name && *CharPrevA(name, end) == '\\') return {};

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <windows.h>
-#include <oleauto.h>
+#include "OleAutomation.h"
 
-// Owns one VARIANT and clears it when it goes.
+// Owns one VARIANT and clears it when it goes. An empty one needs no OLE Automation.
 class Variant {
 public:
-    Variant() { VariantInit(&v_); }
+    Variant() = default;
     Variant(const Variant&) = delete;
     Variant& operator=(const Variant&) = delete;
-    ~Variant() { VariantClear(&v_); }
+    ~Variant() { Clear(); }
 
     VARIANT* Get() { return &v_; }
     const VARIANT* Get() const { return &v_; }
@@ -17,10 +16,16 @@ public:
 
     // Clears what is held and hands out the variant for an out-parameter.
     VARIANT* Put() {
-        VariantClear(&v_);
+        Clear();
         return &v_;
     }
 
 private:
-    VARIANT v_;
+    void Clear() {
+        // Anything but VT_EMPTY was filled through OLE Automation, so the library is there.
+        if (V_VT(&v_) != VT_EMPTY) OleAutomation()->VariantClear(&v_);
+        V_VT(&v_) = VT_EMPTY;
+    }
+
+    VARIANT v_ = {};  // VT_EMPTY, as VariantInit leaves it
 };

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <cctype>
 
 #include <fstream>
 #include <iterator>
@@ -78,6 +82,58 @@ TEST_F(ExecutableImage, ImportsOnlySystemDlls) {
             EXPECT_EQ(std::string::npos, dll.find(runtime)) << dll;
         }
     }
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The libraries that only the buttons' actions need.
+const char* const kLoadedAtFirstUse[] = {"oleaut32.dll", "shell32.dll", "shlwapi.dll", "comdlg32.dll"};
+
+TEST_F(ExecutableImage, ImportsNoLibraryThatOnlyTheActionsNeed) {
+    for (const std::string& dll : ImportedDlls()) {
+        for (const char* late : kLoadedAtFirstUse) EXPECT_NE(late, Lower(dll));
+    }
+}
+
+// The file names of the DLLs loaded in the process, in lower case.
+std::vector<std::string> LoadedDlls(HANDLE process) {
+    HMODULE modules[512];
+    DWORD bytes = 0;
+    std::vector<std::string> names;
+    if (!EnumProcessModules(process, modules, sizeof(modules), &bytes)) return names;
+    for (DWORD i = 0; i < bytes / sizeof(HMODULE) && i < 512; ++i) {
+        char path[MAX_PATH] = {};
+        if (!GetModuleFileNameExA(process, modules[i], path, MAX_PATH)) continue;
+        const std::string full = Lower(path);
+        names.push_back(full.substr(full.rfind('\\') + 1));
+    }
+    return names;
+}
+
+bool Has(const std::vector<std::string>& names, const char* name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST(StartUp, LoadsTheActionsLibrariesOnlyWhenAnActionNeedsThem) {
+    KestruneProcess app;
+    ASSERT_TRUE(app.Start());
+    const std::vector<std::string> atStart = LoadedDlls(app.Process());
+    ASSERT_TRUE(Has(atStart, "user32.dll")) << "the process's modules could not be listed";
+    for (const char* late : kLoadedAtFirstUse) EXPECT_FALSE(Has(atStart, late)) << late << " loaded at start-up";
+
+    // A configure click goes through OLE Automation; with Wine's own shell object it ends
+    // with the failure message, which is all this needs.
+    PostMessageA(app.ConfigureButton(), BM_CLICK, 0, 0);
+    const HWND box = app.WaitForInformationBox();
+    ASSERT_NE(nullptr, box);
+    EXPECT_TRUE(Has(LoadedDlls(app.Process()), "oleaut32.dll"));
+    EXPECT_TRUE(CloseMessageBox(box));
+    PostMessageA(app.Window(), WM_CLOSE, 0, 0);
+    DWORD exitCode = 1;
+    EXPECT_TRUE(app.WaitForExit(exitCode));
 }
 
 }  // namespace

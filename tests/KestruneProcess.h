@@ -22,6 +22,7 @@ public:
     testing::AssertionResult Start(const Text& currentDirectory = Text());
 
     HWND Window() const { return window_; }
+    HANDLE Process() const { return process_.hProcess; }
     HWND Control(const char* windowClass, const char* text) const;
     HWND FolderEdit() const { return Control("Edit", nullptr); }
     HWND ConfigureButton() const { return Control("Button", "配置环境变量"); }

@@ -40,6 +40,11 @@ int main() {
     Print("name", Hex(store.ReadModulePath(false)));
     Print("defaultName", Hex(store.ReadModulePath()));
     Print("comspec", Hex(store.ReadCommandInterpreter()));
+    // The shell operations too, for the runs in which their library cannot be loaded.
+    TextList variables;
+    Print("shellCount", Hex(std::to_string(store.CountVariables(false))));
+    Print("shellList", Hex(std::to_string(store.ListVariables(false, variables))));
+    Print("shellRead", Hex(store.ReadVariable(false, "COMSPEC")));
     Print("end", "");
     return 0;
 }

@@ -315,6 +315,60 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"TwoArgumentsReplaceFive", L"alpha \"b c\"", {"alpha", "b c"}}),
     [](const testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 
+// The store's libraries are loaded at their first use, not imported. A library that cannot
+// be loaded fails its operations as their other failures do, and the program goes on. Wine
+// is told not to load them for a copy of the child under a name of its own.
+class AppDllsDisabled {
+public:
+    AppDllsDisabled(const std::wstring& exeName, std::initializer_list<const wchar_t*> dlls)
+        : key_(L"Software\\Wine\\AppDefaults\\" + exeName) {
+        HKEY overrides = nullptr;
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, (key_ + L"\\DllOverrides").c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+                            nullptr, &overrides, nullptr) != ERROR_SUCCESS) {
+            return;
+        }
+        // An empty load order disables the DLL.
+        for (const wchar_t* dll : dlls) RegSetValueExW(overrides, dll, 0, REG_SZ, reinterpret_cast<const BYTE*>(L""), sizeof(wchar_t));
+        RegCloseKey(overrides);
+    }
+    AppDllsDisabled(const AppDllsDisabled&) = delete;
+    AppDllsDisabled& operator=(const AppDllsDisabled&) = delete;
+    ~AppDllsDisabled() { RegDeleteTreeW(HKEY_CURRENT_USER, key_.c_str()); }
+
+private:
+    std::wstring key_;
+};
+
+TEST(LibrariesLoadedAtFirstUse, OperationsWhoseLibraryCannotBeLoadedFailAsUsual) {
+    ScratchDirectory scratch;
+    const std::wstring copy = Wide(scratch.Path()) + L"\\kestrune-without-libraries.exe";
+    ASSERT_TRUE(CopyFileW(ChildProgram().c_str(), copy.c_str(), FALSE)) << GetLastError();
+    const AppDllsDisabled disabled(L"kestrune-without-libraries.exe", {L"oleaut32", L"shell32", L"shlwapi"});
+
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "libraries missing" : "libraries there");
+        const ChildAnswers answers = RunChild(missing ? copy : ChildProgram(), L"one two");
+        ASSERT_TRUE(answers.complete) << "the child did not finish";
+        // shell32: the command line.
+        EXPECT_EQ(missing ? 0 : 2, answers.count);
+        const TextList expectedArgs = missing ? TextList{} : TextList{"one", "two"};
+        EXPECT_EQ(expectedArgs, answers.args);
+        // shlwapi: the file name; the full path needs no library.
+        EXPECT_EQ(missing ? Text() : Text("process_information_child.exe"), answers.texts.at("name"));
+        EXPECT_NE(Text(), answers.texts.at("path"));
+        EXPECT_NE(Text(), answers.texts.at("comspec"));
+        // oleaut32: every shell operation, as without a shell object.
+        if (missing) {
+            EXPECT_EQ(Text("-1"), answers.texts.at("shellCount"));
+            EXPECT_EQ(Text("-1"), answers.texts.at("shellList"));
+            EXPECT_EQ(Text(), answers.texts.at("shellRead")) << "no fallback without a shell object";
+        } else {
+            EXPECT_NE(Text("-1"), answers.texts.at("shellCount"));
+            EXPECT_EQ(answers.texts.at("comspec"), answers.texts.at("shellRead"));
+        }
+    }
+}
+
 TEST(ReadCommandLineCodePage, IsCodePage936UnderAnotherAnsiCodePage) {
     const ChildAnswers answers = RunChildInOtherLocale(L"\x4E2D\x6587");
     EXPECT_NE(0u, answers.codePage);
