@@ -1,25 +1,21 @@
 #include "JdkFileDialog.h"
 
-#include <commdlg.h>
-
-namespace {
-
-using OpenFileFunction = BOOL(WINAPI*)(LPOPENFILENAMEA);
-
 // The common dialogs are loaded at the first use of the dialog, not at start-up: importing
 // them loads them and the shell libraries they pull in before the window can show. Null
-// when they cannot be loaded, which counts as a dialog that failed to open.
-OpenFileFunction LoadOpenFileFunction() {
-    HMODULE dialogs = GetModuleHandleA("comdlg32.dll");
-    if (dialogs == nullptr) dialogs = LoadLibraryExA("comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+// when they cannot be loaded, which counts as a dialog that failed to open; the next use
+// tries again.
+JdkFileDialog::OpenFileFunction JdkFileDialog::OpenFile() {
+    if (openFile_ != nullptr) return openFile_;
+    const HMODULE dialogs = LoadSystemLibrary(L"comdlg32.dll", loader_);
     if (dialogs == nullptr) return nullptr;
-    return reinterpret_cast<OpenFileFunction>(reinterpret_cast<void*>(GetProcAddress(dialogs, "GetOpenFileNameA")));
+    // Kept loaded for the rest of the run, as an import would be.
+    openFile_ = reinterpret_cast<OpenFileFunction>(
+        reinterpret_cast<void*>(GetProcAddress(dialogs, "GetOpenFileNameA")));
+    return openFile_;
 }
 
-}  // namespace
-
 bool JdkFileDialog::Show(HWND owner) {
-    const OpenFileFunction getOpenFileName = LoadOpenFileFunction();
+    const OpenFileFunction getOpenFileName = OpenFile();
     if (getOpenFileName == nullptr) return false;
 
     // The dialog writes into a buffer of its own, so a cancelled or failed run leaves the
