@@ -1,10 +1,8 @@
 #include "ExecutableFolder.h"
 
-#include "LastBackslash.h"
-
-Text ExecutableFolder(const Text& modulePath) {
-    const Text::size_type separator = LastBackslash(modulePath);
-    if (separator == Text::npos) return Text();
-    const bool driveRoot = separator > 0 && modulePath[separator - 1] == ':';
+std::wstring ExecutableFolder(const std::wstring& modulePath) {
+    const std::wstring::size_type separator = modulePath.rfind(L'\\');
+    if (separator == std::wstring::npos) return {};
+    const bool driveRoot = separator > 0 && modulePath[separator - 1] == L':';
     return modulePath.substr(0, driveRoot ? separator + 1 : separator);
 }

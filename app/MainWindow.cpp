@@ -93,6 +93,7 @@ bool MainWindow::Create(HINSTANCE instance) {
                          kOuterHeight, nullptr, nullptr, instance, this)) {
         return false;
     }
+    created_ = true;
     RECT outer;
     GetWindowRect(window_, &outer);
     if (outer.right - outer.left != kOuterWidth || outer.bottom - outer.top != kOuterHeight) {
@@ -183,7 +184,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(DefaultGuiFont());
     case WM_DESTROY:
-        PostQuitMessage(0);
+        // A window whose creation failed ends no loop: start-up still has to show why, and
+        // a pending quit would end the error box's own loop at once.
+        if (created_) PostQuitMessage(0);
         return 0;
     }
     return DefWindowProcA(window_, message, wParam, lParam);

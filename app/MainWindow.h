@@ -46,6 +46,8 @@ private:
     void MoveFocus(bool backwards);
 
     HWND window_ = nullptr;
+    // Set once the window and all its controls exist.
+    bool created_ = false;
     HWND folderEdit_ = nullptr;
     HWND configureButton_ = nullptr;
     HWND openDirButton_ = nullptr;

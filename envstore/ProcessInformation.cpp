@@ -1,6 +1,8 @@
 #include "EnvironmentStore.h"
 
+#include "AnsiText.h"
 #include "CodePage936.h"
+#include "ExecutablePath.h"
 #include "ProcessEnvironment.h"
 
 #include <windows.h>
@@ -19,36 +21,8 @@ struct LocalFreeDeleter {
 };
 using ArgumentVector = std::unique_ptr<LPWSTR[], LocalFreeDeleter>;
 
-// Windows answers these queries in buffers of these sizes first; most answers fit.
+// Windows answers the current directory in a buffer of this size first; most answers fit.
 constexpr DWORD kCurrentDirectoryBuffer = 255;
-constexpr DWORD kModulePathBuffer = 256;
-// A path of 32,767 UTF-16 characters takes at most twice as many bytes.
-constexpr DWORD kLongestModulePath = 2 * 32768;
-
-// A buffer of size bytes for Windows to fill, prepared as spaces with a NUL after them.
-std::vector<char> QueryBuffer(DWORD size) {
-    std::vector<char> buffer(size + 1, ' ');
-    buffer.back() = '\0';
-    return buffer;
-}
-
-Text UpToFirstNul(const std::vector<char>& buffer) {
-    return Text(buffer.data(), strnlen(buffer.data(), buffer.size()));
-}
-
-// The executable's full path, whole at any length; "" when it cannot be read.
-Text ReadExecutablePath() {
-    // A path that does not fit is cut to the buffer, so the buffer grows until the answer
-    // leaves room to spare.
-    for (DWORD size = kModulePathBuffer; size <= kLongestModulePath; size *= 2) {
-        std::vector<char> buffer = QueryBuffer(size);
-        const DWORD n = GetModuleFileNameExA(GetCurrentProcess(), GetModuleHandleA(nullptr),
-                                             buffer.data(), size);
-        if (n == 0) return {};
-        if (n + 1 < size) return UpToFirstNul(buffer);
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -65,20 +39,22 @@ int EnvironmentStore::ReadCommandLine(TextList& args) {
 }
 
 Text EnvironmentStore::ReadCurrentDirectory() {
-    // A directory that does not fit leaves the buffer as it was and gives the size needed,
-    // terminator included; it is asked for again with that size, in case it changed between.
-    std::vector<char> buffer = QueryBuffer(kCurrentDirectoryBuffer);
+    // Read in UTF-16 and converted once, as the executable's path is: the size Windows asks
+    // for is then plainly in characters. A directory that does not fit leaves the buffer as
+    // it was and gives the size needed, terminator included; it is asked for again with that
+    // size, in case it changed in between.
+    std::vector<wchar_t> buffer(kCurrentDirectoryBuffer);
     for (;;) {
-        const DWORD size = static_cast<DWORD>(buffer.size() - 1);
-        const DWORD n = GetCurrentDirectoryA(size, buffer.data());
+        const DWORD size = static_cast<DWORD>(buffer.size());
+        const DWORD n = GetCurrentDirectoryW(size, buffer.data());
         if (n == 0) return {};
-        if (n < size) return UpToFirstNul(buffer);
-        buffer = QueryBuffer(n);
+        if (n < size) return AnsiFromWide(buffer.data(), n);
+        buffer.resize(n);
     }
 }
 
 Text EnvironmentStore::ReadModulePath(bool fullPath) {
-    const Text path = ReadExecutablePath();
+    const Text path = ReadExecutablePath(GetModuleFileNameExW);
     if (path.empty() || fullPath) return path;
     const char* name = PathFindFileNameA(path.c_str());
     // By characters of the code page: the second byte of a double-byte character can be '\\'.

@@ -49,27 +49,29 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"abcd\\j", ""}));
 
 struct FolderCase {
-    const char* modulePath;
-    const char* folder;
+    const wchar_t* modulePath;
+    const wchar_t* folder;
 };
 
 void PrintTo(const FolderCase& c, std::ostream* out) {
-    *out << '"' << c.modulePath << '"';
+    *out << testing::PrintToString(std::wstring(c.modulePath));
 }
 
 class ExecutableFolderTable : public testing::TestWithParam<FolderCase> {};
 
 TEST_P(ExecutableFolderTable, CutsBeforeTheLastSeparator) {
-    EXPECT_EQ(Text(GetParam().folder), ExecutableFolder(GetParam().modulePath));
+    EXPECT_EQ(std::wstring(GetParam().folder), ExecutableFolder(GetParam().modulePath));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, ExecutableFolderTable,
-    testing::Values(FolderCase{"C:\\Tools\\Kestrune\\kestrune.exe", "C:\\Tools\\Kestrune"},
-                    FolderCase{"D:\\软件\\kestrune.exe", "D:\\软件"},
-                    FolderCase{"D:\\下载\\誠.exe", "D:\\下载"},
-                    FolderCase{"C:\\kestrune.exe", "C:\\"},
-                    FolderCase{"\\\\server\\share\\kestrune.exe", "\\\\server\\share"},
-                    FolderCase{"kestrune.exe", ""}));
+    testing::Values(FolderCase{L"C:\\Tools\\Kestrune\\kestrune.exe", L"C:\\Tools\\Kestrune"},
+                    FolderCase{L"D:\\软件\\kestrune.exe", L"D:\\软件"},
+                    FolderCase{L"D:\\下载\\誠.exe", L"D:\\下载"},
+                    // Characters the ANSI code page lacks are kept as they are.
+                    FolderCase{L"D:\\\uD55C\uAD6D\\kestrune.exe", L"D:\\\uD55C\uAD6D"},
+                    FolderCase{L"C:\\kestrune.exe", L"C:\\"},
+                    FolderCase{L"\\\\server\\share\\kestrune.exe", L"\\\\server\\share"},
+                    FolderCase{L"kestrune.exe", L""}));
 
 }  // namespace

@@ -2,6 +2,7 @@
 // would: on a system whose loader refuses the system-folder search flag it still opens.
 #include "JdkFileDialog.h"
 #include "ScriptedLoader.h"
+#include "ThreadWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -12,51 +13,18 @@ namespace {
 
 constexpr int kFileNameEditId = 0x47C;  // cmb13, the dialog's file name box
 
-struct Found {
-    DWORD thread;
-    const char* windowClass;
-    int id;
-    HWND window;
-};
-
-BOOL CALLBACK MatchDialog(HWND window, LPARAM param) {
-    auto* found = reinterpret_cast<Found*>(param);
-    char name[16] = {};
-    GetClassNameA(window, name, sizeof(name));
-    if (GetWindowThreadProcessId(window, nullptr) != found->thread || lstrcmpA(name, "#32770") != 0 ||
-        !IsWindowVisible(window)) {
-        return TRUE;
-    }
-    found->window = window;
-    return FALSE;
-}
-
-BOOL CALLBACK MatchControl(HWND window, LPARAM param) {
-    auto* found = reinterpret_cast<Found*>(param);
-    char name[16] = {};
-    GetClassNameA(window, name, sizeof(name));
-    if (GetDlgCtrlID(window) != found->id || lstrcmpA(name, found->windowClass) != 0) return TRUE;
-    found->window = window;
-    return FALSE;
-}
-
 // Waits for the dialog that thread shows, types path into its file name box and presses
 // Open. False when no dialog came.
 bool AcceptWhenShown(DWORD thread, const Text& path) {
-    Found dialog{thread, nullptr, 0, nullptr};
-    for (int i = 0; i < 200 && dialog.window == nullptr; ++i) {
-        Sleep(50);
-        EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&dialog));
-    }
-    if (dialog.window == nullptr) return false;
-    Found name{thread, "Edit", kFileNameEditId, nullptr};
-    EnumChildWindows(dialog.window, MatchControl, reinterpret_cast<LPARAM>(&name));
-    if (name.window == nullptr) {
-        PostMessageA(dialog.window, WM_COMMAND, IDCANCEL, 0);
+    const HWND dialog = WaitForThreadDialog(thread);
+    if (dialog == nullptr) return false;
+    const HWND name = FindDescendant(dialog, "Edit", kFileNameEditId);
+    if (name == nullptr) {
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         return false;
     }
-    SendMessageA(name.window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
-    PostMessageA(dialog.window, WM_COMMAND, IDOK, 0);
+    SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     return true;
 }
 

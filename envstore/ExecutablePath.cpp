@@ -1,0 +1,25 @@
+#include "ExecutablePath.h"
+
+#include "AnsiText.h"
+
+#include <vector>
+
+namespace {
+
+// Most paths fit the first buffer; none is longer than Windows' longest path.
+constexpr DWORD kFirstBuffer = 256;
+constexpr DWORD kLongestPath = 32768;
+
+}  // namespace
+
+Text ReadExecutablePath(ModuleFileNameQuery query) {
+    for (DWORD size = kFirstBuffer; size <= kLongestPath; size *= 2) {
+        std::vector<wchar_t> buffer(size + 1, L'\0');
+        const DWORD n = query(GetCurrentProcess(), GetModuleHandleA(nullptr), buffer.data(), size);
+        if (n == 0) return {};
+        // A path cut to the buffer fills it, with its terminator (Windows 7 and later) or
+        // without (XP), so only an answer with room to spare is whole.
+        if (n + 1 < size) return AnsiFromWide(buffer.data(), n);
+    }
+    return {};
+}

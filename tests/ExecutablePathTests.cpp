@@ -1,0 +1,87 @@
+// Reading the executable's path through a stand-in for GetModuleFileNameExW that answers as
+// the different Windows versions do when the buffer is too small.
+#include "ExecutablePath.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+enum class Cut { Windows7, WindowsXp, Fails };
+
+struct ScriptedModuleName {
+    static inline std::wstring path;
+    static inline Cut cut = Cut::Windows7;
+    static inline int calls = 0;
+
+    static DWORD WINAPI Query(HANDLE, HMODULE, LPWSTR name, DWORD size) {
+        ++calls;
+        if (cut == Cut::Fails) return 0;
+        if (path.size() < size) {
+            std::copy(path.begin(), path.end(), name);
+            name[path.size()] = L'\0';
+            return static_cast<DWORD>(path.size());
+        }
+        // Windows 7 and later cut to size - 1 characters and a terminator and answer size;
+        // XP fills the whole buffer without a terminator.
+        const DWORD kept = cut == Cut::Windows7 ? size - 1 : size;
+        std::copy(path.begin(), path.begin() + kept, name);
+        if (cut == Cut::Windows7) name[kept] = L'\0';
+        return size;
+    }
+};
+
+// A path of the given number of characters: a folder of 深 under C:\ and envset.exe.
+std::wstring PathOfCharacters(size_t characters) {
+    const std::wstring name = L"\\envset.exe";
+    return L"C:\\" + std::wstring(characters - 3 - name.size(), L'\x6DF1') + name;
+}
+
+Text Gbk(const std::wstring& path) {
+    Text text;
+    for (wchar_t ch : path) text += ch == L'\x6DF1' ? Text("深") : Text(1, static_cast<char>(ch));
+    return text;
+}
+
+struct PathCase {
+    const char* name;
+    size_t characters;
+    Cut cut;
+    int queries;
+};
+
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
+
+class ReadExecutablePathTest : public testing::TestWithParam<PathCase> {};
+
+TEST_P(ReadExecutablePathTest, ComesBackWholeInTheAnsiCodePage) {
+    const PathCase& c = GetParam();
+    ScriptedModuleName::path = PathOfCharacters(c.characters);
+    ScriptedModuleName::cut = c.cut;
+    ScriptedModuleName::calls = 0;
+
+    EXPECT_EQ(Gbk(ScriptedModuleName::path), ReadExecutablePath(ScriptedModuleName::Query));
+    EXPECT_EQ(c.queries, ScriptedModuleName::calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ReadExecutablePathTest,
+    testing::Values(
+        // 150 Chinese characters fit 256 characters but not 256 bytes.
+        PathCase{"ChineseFitsTheCharactersNotTheBytes", 150, Cut::Windows7, 1},
+        PathCase{"LongestThatFitsTheFirstBuffer", 254, Cut::Windows7, 1},
+        PathCase{"FillsTheFirstBufferWindows7", 255, Cut::Windows7, 2},
+        PathCase{"FillsTheFirstBufferXp", 255, Cut::WindowsXp, 2},
+        PathCase{"LongerWindows7", 1000, Cut::Windows7, 3},
+        PathCase{"LongerXp", 1000, Cut::WindowsXp, 3}),
+    [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+
+TEST(ReadExecutablePath, FailedQueryGivesTheEmptyText) {
+    ScriptedModuleName::path = PathOfCharacters(20);
+    ScriptedModuleName::cut = Cut::Fails;
+    EXPECT_EQ(Text(), ReadExecutablePath(ScriptedModuleName::Query));
+}
+
+}  // namespace
