@@ -12,6 +12,8 @@ public:
     virtual Text FolderText() = 0;
     // Replaces the edit box's whole text.
     virtual void SetFolderText(const Text& folder) = 0;
+    // Tells the other programs that the environment variables changed.
+    virtual void AnnounceEnvironmentChange() = 0;
     // Shows a modal Information box and returns when the user has closed it.
     virtual void ShowInformation(const Text& message) = 0;
     // Shows the open-file dialog; true when the user accepted a file.

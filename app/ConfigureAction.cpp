@@ -11,17 +11,21 @@ Text ConfigureMessage(const Text& readBack, const Text& folder) {
 void OnConfigureClicked(ActionHost& host) {
     EnvironmentStore store;
     const Text folder = host.FolderText();
-    store.WriteVariable(false, kJavaHomeName, folder);
+    const bool javaHomeWritten = store.WriteVariable(false, kJavaHomeName, folder);
 
     // Path is extended only from a value really read from the machine-wide scope and held
     // without loss; otherwise it is left as it is. A fallback to this process's own Path
     // would copy the user's entries into it, and a failed read would wipe it.
     Text oldPath;
+    bool pathWritten = false;
     if (store.ReadScopeVariable(false, kPathName, oldPath)) {
-        store.WriteVariable(false, kPathName, JoinPath(oldPath, kJdkPathEntries));
+        pathWritten = store.WriteVariable(false, kPathName, JoinPath(oldPath, kJdkPathEntries));
     }
 
-    store.WriteVariable(false, kClassPathName, kJdkClassPath);
+    const bool classPathWritten = store.WriteVariable(false, kClassPathName, kJdkClassPath);
     const Text readBack = store.ReadVariable(false, kJavaHomeName);
+    // Before the box, so a console opened while it is up already has the new values. A run
+    // that changed nothing has nothing to announce.
+    if (javaHomeWritten || pathWritten || classPathWritten) host.AnnounceEnvironmentChange();
     host.ShowInformation(ConfigureMessage(readBack, host.FolderText()));
 }

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "ConfigureAction.h"
+#include "EnvironmentAnnouncement.h"
 #include "InformationBox.h"
 #include "OpenDirAction.h"
 #include "TransparentLabel.h"
@@ -131,6 +132,10 @@ Text MainWindow::FolderText() {
 
 void MainWindow::SetFolderText(const Text& folder) {
     SetWindowTextA(folderEdit_, folder.c_str());
+}
+
+void MainWindow::AnnounceEnvironmentChange() {
+    ::AnnounceEnvironmentChange();
 }
 
 void MainWindow::ShowInformation(const Text& message) {

@@ -28,6 +28,7 @@ public:
 
     Text FolderText() override;
     void SetFolderText(const Text& folder) override;
+    void AnnounceEnvironmentChange() override;
     void ShowInformation(const Text& message) override;
     bool ShowFileDialog() override;
     Text ChosenFile() override;

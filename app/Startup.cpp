@@ -1,9 +1,11 @@
 #include "Startup.h"
 
 #include "ExecutableFolder.h"
+#include "ExecutablePath.h"
 #include "MainWindow.h"
 
 #include <ole2.h>
+#include <psapi.h>
 
 #include <string>
 
@@ -23,29 +25,10 @@ private:
     bool initialized_;
 };
 
-// The longest path Windows handles, in UTF-16 characters.
-constexpr DWORD kLongestPath = 32768;
-
-// The executable's full path, whole at any length; empty when it cannot be read. Read in
-// UTF-16: the ANSI function fails or cuts a GBK path of more than 259 bytes, and turns
-// characters outside the code page into "?", which no folder is named.
-std::wstring ExecutablePath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
-        if (n == 0) return {};
-        // A path cut to the buffer fills it, terminated (Windows 7 and later) or not (XP).
-        if (n < path.size()) {
-            path.resize(n);
-            return path;
-        }
-        if (path.size() >= kLongestPath) return {};
-        path.resize(path.size() * 2);
-    }
-}
-
 void EnterExecutableFolder() {
-    const std::wstring folder = ExecutableFolder(ExecutablePath());
+    // In UTF-16: the ANSI path fails or is cut beyond 259 bytes, and characters outside the
+    // code page become "?", which names no folder.
+    const std::wstring folder = ExecutableFolder(ReadExecutablePathUtf16(GetModuleFileNameExW));
     if (!folder.empty()) SetCurrentDirectoryW(folder.c_str());  // on failure stay where we are
 }
 

@@ -1,4 +1,5 @@
 // Runs every benchmark in one go and prints its figures and ratios.
+#include "ClickToBoxBenchmark.h"
 #include "ConfigureBenchmark.h"
 #include "ListingBenchmark.h"
 #include "StartupBenchmark.h"
@@ -24,6 +25,8 @@ int main() {
     int result = RunListingBenchmark();
     std::printf("\n");
     result |= RunConfigureBenchmark();
+    std::printf("\n");
+    result |= RunClickToBoxBenchmark(folder + L"..\\kestrune.exe");
     std::printf("\n");
     result |= RunStartupBenchmark(folder + L"..\\kestrune.exe", folder + L"empty_window.exe");
     return result;

@@ -1,6 +1,7 @@
 // Times ListVariables on scopes of 10, 1,000 and 10,000 variables served by the shell
 // test double, against the same walk made directly through IEnumVARIANT::Next without
-// handling messages, and prints the cost per element of both and their ratio.
+// handling messages, and against that walk with one look at the message queue after each
+// Next, and prints the cost per element of the three and the ratios of the listing to both.
 #include "ListingBenchmark.h"
 
 #include "AnsiText.h"
@@ -26,7 +27,9 @@ namespace {
 
 // The same opening as ListVariables (shell object, scope collection, "_NewEnum"), then
 // Next called directly, each string element converted and appended, no messages handled.
-int WalkDirectly(TextList& entries) {
+// With lookAtQueue, one PeekMessage on the queue after each Next, as the least a walk that
+// keeps the window answering has to do.
+int WalkDirectly(bool lookAtQueue, TextList& entries) {
     ShellScope scope;
     if (!OpenShellScope(false, scope)) return -1;
     ComPtr<IUnknown> enumeration;
@@ -35,8 +38,10 @@ int WalkDirectly(TextList& entries) {
     if (FAILED(enumeration.As(enumerator))) return static_cast<int>(entries.size());
     Variant element;
     ULONG fetched = 0;
+    MSG message;
     while (enumerator->Next(1, element.Put(), &fetched) == S_OK && fetched == 1) {
         entries.push_back(AnsiFromWide(V_BSTR(element.Get()), SysStringLen(V_BSTR(element.Get()))));
+        if (lookAtQueue) PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
     }
     return static_cast<int>(entries.size());
 }
@@ -71,14 +76,16 @@ struct Timing {
     int variables;
     double listing;  // microseconds per walk
     double direct;
+    double looking;  // the direct walk with one look at the queue per element
 };
 
 }  // namespace
 
 int RunListingBenchmark() {
     if (FAILED(CoInitialize(nullptr))) return 1;
-    std::printf("%9s %15s %15s %16s %16s %6s\n", "variables", "listing us/walk", "direct us/walk",
-                "listing ns/elem", "direct ns/elem", "ratio");
+    std::printf("%9s %15s %15s %15s %16s %16s %16s %8s %8s\n", "variables", "listing us/walk",
+                "direct us/walk", "look us/walk", "listing ns/elem", "direct ns/elem", "look ns/elem",
+                "/direct", "/look");
     std::vector<Timing> timings;
     for (int variables : {10, 1000, 10000}) {
         auto backend = std::make_shared<MemoryBackend>();
@@ -93,16 +100,20 @@ int RunListingBenchmark() {
             return 1;
         }
         EnvironmentStore store;
-        Timing timing = {variables, 0, 0};
+        Timing timing = {variables, 0, 0, 0};
         if (!TimePerWalk(variables, [&](TextList& entries) { return store.ListVariables(false, entries); },
                          timing.listing) ||
-            !TimePerWalk(variables, WalkDirectly, timing.direct)) {
+            !TimePerWalk(variables, [](TextList& entries) { return WalkDirectly(false, entries); },
+                         timing.direct) ||
+            !TimePerWalk(variables, [](TextList& entries) { return WalkDirectly(true, entries); },
+                         timing.looking)) {
             std::printf("%9d  a walk did not list every variable\n", variables);
             return 1;
         }
-        std::printf("%9d %15.0f %15.0f %16.0f %16.0f %6.2f\n", variables, timing.listing, timing.direct,
-                    timing.listing * 1e3 / variables, timing.direct * 1e3 / variables,
-                    timing.listing / timing.direct);
+        std::printf("%9d %15.0f %15.0f %15.0f %16.0f %16.0f %16.0f %8.2f %8.2f\n", variables, timing.listing,
+                    timing.direct, timing.looking, timing.listing * 1e3 / variables,
+                    timing.direct * 1e3 / variables, timing.looking * 1e3 / variables,
+                    timing.listing / timing.direct, timing.listing / timing.looking);
         timings.push_back(timing);
     }
     // The cost of one more element, without the fixed cost of creating the objects.
@@ -111,8 +122,13 @@ int RunListingBenchmark() {
     const double elements = large.variables - small.variables;
     const double listing = (large.listing - small.listing) * 1e3 / elements;
     const double direct = (large.direct - small.direct) * 1e3 / elements;
-    std::printf("each element from 1,000 to 10,000: listing %.0f ns, direct %.0f ns, ratio %.2f\n", listing,
-                direct, listing / direct);
+    const double looking = (large.looking - small.looking) * 1e3 / elements;
+    std::printf("each element from 1,000 to 10,000: listing %.0f ns, direct %.0f ns, direct with one look at"
+                " the queue %.0f ns\n",
+                listing, direct, looking);
+    std::printf("ratio of the listing to the direct walk %.2f, to the walk with one look per element %.2f"
+                " (aim: at most 1.1)\n",
+                listing / direct, listing / looking);
     CoUninitialize();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "StartupBenchmark.h"
 
+#include "Statistics.h"
 #include "Stopwatch.h"
 
 #include <windows.h>
@@ -93,16 +94,6 @@ bool LaunchOnce(const std::wstring& exe, Launch& launch) {
     return true;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-double Best(const std::vector<double>& values) {
-    return *std::min_element(values.begin(), values.end());
-}
-
 }  // namespace
 
 int RunStartupBenchmark(const std::wstring& kestruneExe, const std::wstring& emptyWindowExe) {
@@ -119,8 +110,6 @@ int RunStartupBenchmark(const std::wstring& kestruneExe, const std::wstring& emp
         if (!LaunchOnce(emptyWindowExe, launch)) return 1;
         empty.push_back(launch.secondsToWindow);
     }
-    // Other work on the machine only ever adds time, so the best run shows the program's own
-    // cost most clearly; the median shows what a user typically waits.
     std::printf("start-up until the window is visible, %d runs each:    median      best\n", kRuns);
     std::printf("  kestrune.exe                             %8.1f ms %8.1f ms\n", Median(kestrune) * 1e3,
                 Best(kestrune) * 1e3);

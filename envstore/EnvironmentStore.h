@@ -1,8 +1,10 @@
 #pragma once
 
+#include "MessagePreTranslation.h"
 #include "Text.h"
 
 #include <memory>
+#include <utility>
 
 // Reads, writes, removes, counts and lists the environment variables of the machine-wide
 // scope ("system", forUser false) or the current user's scope ("user", forUser true)
@@ -14,8 +16,12 @@
 class EnvironmentStore {
 public:
     EnvironmentStore() = default;
-    // A copy is a new, independent store: it has run no operation of its own.
-    EnvironmentStore(const EnvironmentStore&) {}
+    // preTranslate: what the thread's message loop does with a message before translating it
+    // (a window's own keys), which ListVariables then does as well with the messages it handles.
+    explicit EnvironmentStore(MessagePreTranslation preTranslate) : preTranslate_(std::move(preTranslate)) {}
+    // A copy is a new, independent store: it has run no operation of its own. It handles
+    // messages as the original does.
+    EnvironmentStore(const EnvironmentStore& other) : preTranslate_(other.preTranslate_) {}
     EnvironmentStore& operator=(const EnvironmentStore&) = delete;
 
     // Balances the thread's COM initialisation once when an operation of this store did it.
@@ -34,7 +40,7 @@ public:
     // Appends the elements of the scope's enumeration (normally "NAME=value") to entries and
     // returns its size; -1 without a shell object, and the size unchanged when the scope's
     // collection or enumerator cannot be had. Handles the thread's pending window messages
-    // after each element, so window handlers can run nested inside it.
+    // after each element as the message loop would, so window handlers can run nested inside it.
     virtual int ListVariables(bool forUser, TextList& entries);
     // Replaces args with the process's command-line arguments (program path left out),
     // in code page 936 whatever the ANSI code page is; returns their number.
@@ -61,5 +67,6 @@ public:
 private:
     void InitializeCom();
 
+    MessagePreTranslation preTranslate_;
     bool comInitialized_ = false;
 };

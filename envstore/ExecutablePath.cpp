@@ -2,8 +2,6 @@
 
 #include "AnsiText.h"
 
-#include <vector>
-
 namespace {
 
 // Most paths fit the first buffer; none is longer than Windows' longest path.
@@ -12,14 +10,22 @@ constexpr DWORD kLongestPath = 32768;
 
 }  // namespace
 
-Text ReadExecutablePath(ModuleFileNameQuery query) {
+std::wstring ReadExecutablePathUtf16(ModuleFileNameQuery query) {
     for (DWORD size = kFirstBuffer; size <= kLongestPath; size *= 2) {
-        std::vector<wchar_t> buffer(size + 1, L'\0');
-        const DWORD n = query(GetCurrentProcess(), GetModuleHandleA(nullptr), buffer.data(), size);
+        std::wstring buffer(size + 1, L'\0');
+        const DWORD n = query(GetCurrentProcess(), GetModuleHandleA(nullptr), &buffer[0], size);
         if (n == 0) return {};
         // A path cut to the buffer fills it, with its terminator (Windows 7 and later) or
         // without (XP), so only an answer with room to spare is whole.
-        if (n + 1 < size) return AnsiFromWide(buffer.data(), n);
+        if (n + 1 < size) {
+            buffer.resize(n);
+            return buffer;
+        }
     }
     return {};
+}
+
+Text ReadExecutablePath(ModuleFileNameQuery query) {
+    const std::wstring path = ReadExecutablePathUtf16(query);
+    return AnsiFromWide(path.c_str(), static_cast<UINT>(path.size()));
 }

@@ -49,11 +49,14 @@ int EnvironmentStore::ListVariables(bool forUser, TextList& entries) {
         // Next writes over the holder without clearing it, so it is cleared before each call.
         const HRESULT status = CallInterfaceMethod(enumerator.Get(), kNextMethod, 1u,
                                                    PointerWord(holder.Put()), PointerWord(&fetched));
-        // An element handed out with a failure code still counts.
+        // An element handed out with S_FALSE or a failure code still counts.
         if (fetched == 1) entries.push_back(TextOfElement(holder));
-        ProcessPendingMessages();
-        // The end (S_FALSE with nothing fetched) and a failure both end the walk.
-        if (FAILED(status) || fetched != 1) break;
+        ProcessPendingMessages(preTranslate_);
+        // Only S_OK says that Next filled the whole count and may have more. S_FALSE marks the
+        // end even when it comes with the last element, and a failure ends the walk as well;
+        // so this is no plain success test. An S_OK with nothing fetched breaks Next's
+        // contract and ends the walk too, rather than asking again for ever.
+        if (status != S_OK || fetched != 1) break;
     }
     return static_cast<int>(entries.size());
 }

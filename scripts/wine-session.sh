@@ -32,6 +32,12 @@ wine_session_start() {
         echo "Creating Wine prefix $WINEPREFIX"
         wineboot -i >/dev/null 2>&1
     fi
+    if [ "$want_xvfb" = xvfb ]; then
+        # Nobody can answer a crash dialog on this display, and the crashed program would wait
+        # for it until CTest's time limit. Without the dialog, Wine's debugger prints the
+        # backtrace into the program's output and ends the program at once.
+        wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    fi
 }
 
 wine_session_stop() {

@@ -89,6 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{"Remove", CallKind::Method, DISPATCH_METHOD, S_OK},
                     KindCase{"Remove", CallKind::PropertyGet, DISPATCH_METHOD, S_OK},
                     KindCase{"length", CallKind::PropertyPut, 0, DISP_E_MEMBERNOTFOUND},
+                    KindCase{"PutRefOnly", CallKind::PropertyPut, DISPATCH_PROPERTYPUTREF, S_OK},
+                    // A method takes no named value: the double refuses the call it was sent as.
+                    KindCase{"Remove", CallKind::PropertyPut, DISPATCH_METHOD, DISP_E_NONAMEDARGS},
                     KindCase{"Nonexistent", CallKind::Method, 0, DISP_E_UNKNOWNNAME}));
 
 TEST_F(AutomationCall, ResultsConvertToTheAskedType) {

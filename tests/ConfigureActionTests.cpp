@@ -35,7 +35,12 @@ public:
         const size_t i = std::min(callsAtReading.size(), readings_.size()) - 1;
         return readings_[i];
     }
+    void AnnounceEnvironmentChange() override {
+        events.push_back("announce");
+        callsWhenAnnounced = log_.Lines();
+    }
     void ShowInformation(const Text& message) override {
+        events.push_back("box");
         messages.push_back(message);
         callsWhenShown = log_.Lines();
     }
@@ -49,6 +54,8 @@ public:
     std::vector<size_t> callsAtReading;
     std::vector<Text> messages;
     std::vector<std::wstring> callsWhenShown;
+    std::vector<std::string> events;
+    std::vector<std::wstring> callsWhenAnnounced;
 
 private:
     const CallLog& log_;
@@ -269,6 +276,53 @@ INSTANTIATE_TEST_SUITE_P(
         UnsafePathCase{"character outside code page 936", [](MemoryBackend&) {},
                        L"C:\\Windows;C:\\\x0E01\x0E02;D:\\\x8F6F\x4EF6;"}),
     [](const testing::TestParamInfo<UnsafePathCase>& info) { return "Case" + std::to_string(info.index); });
+
+// The change is announced to the other programs once the store's calls are done and before
+// the box, exactly when at least one of the three writes was accepted.
+struct AnnouncementCase {
+    const char* description;
+    std::function<void(MemoryBackend&)> arrange;
+    bool announced;
+};
+
+void PrintTo(const AnnouncementCase& c, std::ostream* os) { *os << c.description; }
+
+class ConfigureAnnouncement : public ConfigureAction, public testing::WithParamInterface<AnnouncementCase> {};
+
+TEST_P(ConfigureAnnouncement, FollowsTheAcceptedWrites) {
+    backend->Set(L"system", L"Path", L"C:\\Windows;");
+    GetParam().arrange(*backend);
+    const FakeHost host = Run();
+    if (GetParam().announced) {
+        EXPECT_THAT(host.events, ElementsAre("announce", "box"));
+        EXPECT_EQ(Calls(), host.callsWhenAnnounced) << "announced before the store was done";
+    } else {
+        EXPECT_THAT(host.events, ElementsAre("box"));
+    }
+}
+
+void RefuseAllBut(MemoryBackend& b, const std::wstring& accepted) {
+    for (const wchar_t* name : {L"Java_Home", L"Path", L"CLASSPATH"}) {
+        if (name != accepted) b.RefuseWrite(L"system", name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigureAnnouncement,
+    testing::Values(
+        AnnouncementCase{"all written", kNothing, true},
+        AnnouncementCase{"standard user", kRefused, false},
+        AnnouncementCase{"no shell object", kNoShell, false},
+        AnnouncementCase{"Java_Home only", [](MemoryBackend& b) { RefuseAllBut(b, L"Java_Home"); }, true},
+        AnnouncementCase{"Path only", [](MemoryBackend& b) { RefuseAllBut(b, L"Path"); }, true},
+        AnnouncementCase{"CLASSPATH only", [](MemoryBackend& b) { RefuseAllBut(b, L"CLASSPATH"); }, true},
+        AnnouncementCase{"Path left alone, the others refused",
+                         [](MemoryBackend& b) {
+                             RefuseAllBut(b, L"Path");
+                             b.FailRead(L"system", L"Path");
+                         },
+                         false}),
+    [](const testing::TestParamInfo<AnnouncementCase>& info) { return "Case" + std::to_string(info.index); });
 
 // The fixed texts, byte for byte in code page 936.
 TEST(JdkSettings, TextsHaveTheirExactBytes) {

@@ -3,6 +3,7 @@
 // closed, and the prefix's registry looked at afterwards.
 #include "KestruneProcess.h"
 #include "RawRegistryValue.h"
+#include "SettingChangeListener.h"
 #include "StandInModule.h"
 #include "StandInSettings.h"
 
@@ -83,6 +84,48 @@ private:
     bool wasRegistered_ = false;
 };
 
+// setting_change_listener.exe, started for one test and ended with it: another program's
+// top-level window that counts the environment announcements it hears, and on request a
+// window of that program that has stopped answering.
+class SettingListener {
+public:
+    explicit SettingListener(bool withHungWindow = false) {
+        const Text exe = PathBesideTests("setting_change_listener.exe");
+        Text commandLine = "\"" + exe + "\"" + (withHungWindow ? " --with-hung-window" : "");
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof(startup);
+        if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                            &startup, &process_)) {
+            return;
+        }
+        WaitUntil([&] {
+            window_ = FindWindowW(kListenerClass, nullptr);
+            return window_ != nullptr && (!withHungWindow || FindWindowW(kHungClass, nullptr) != nullptr);
+        });
+    }
+    SettingListener(const SettingListener&) = delete;
+    SettingListener& operator=(const SettingListener&) = delete;
+    ~SettingListener() {
+        if (!process_.hProcess) return;
+        TerminateProcess(process_.hProcess, 0);
+        WaitForSingleObject(process_.hProcess, 5000);
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+
+    bool Ready() const { return window_ != nullptr; }
+    // The announcements heard so far; -1 when the listener does not answer.
+    int Announcements() const {
+        DWORD_PTR count = 0;
+        if (!SendMessageTimeoutW(window_, kCountQuery, 0, 0, SMTO_ABORTIFHUNG, 5000, &count)) return -1;
+        return static_cast<int>(count);
+    }
+
+private:
+    PROCESS_INFORMATION process_ = {};
+    HWND window_ = nullptr;
+};
+
 testing::Environment* const standInRegistration = testing::AddGlobalTestEnvironment(new StandInRegistration);
 
 // The prefix as a fresh machine with a JDK to set up: a known Path, neither Java_Home nor
@@ -113,6 +156,20 @@ protected:
         SendMessageTimeoutA(app.FolderEdit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()),
                             SMTO_ABORTIFHUNG, 5000, &ignored);
         return ClickForMessage(app, app.ConfigureButton());
+    }
+
+    // Like Configure, and gives how many announcements the listener had heard by the time
+    // the Information box came up; -2 when no box came.
+    int ConfigureAndCountAtBox(const Text& folder, const SettingListener& listener) {
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutA(app.FolderEdit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()),
+                            SMTO_ABORTIFHUNG, 5000, &ignored);
+        PostMessageA(app.ConfigureButton(), BM_CLICK, 0, 0);
+        const HWND box = app.WaitForInformationBox();
+        if (box == nullptr) return -2;
+        const int heard = listener.Announcements();
+        EXPECT_TRUE(CloseMessageBox(box));
+        return heard;
     }
 
     void ExpectExitCode0() {
@@ -241,6 +298,35 @@ TEST_P(EndToEndStandardUser, IsToldToRunAsAdministratorAndNothingChangesThenClos
 // Without an earlier Java_Home the read-back is empty; with one it is that other folder.
 INSTANTIATE_TEST_SUITE_P(EarlierJavaHome, EndToEndStandardUser,
                          testing::Values(L"", L"D:\\old\\jdk1.7.0_80"));
+
+TEST_F(EndToEnd, EachAdministratorRunAnnouncesTheChangeOnceBeforeItsBox) {
+    const SettingListener listener;
+    ASSERT_TRUE(listener.Ready());
+    ASSERT_TRUE(app.Start());
+    EXPECT_EQ(1, ConfigureAndCountAtBox("C:\\Java\\jdk1.8.0_241", listener));
+    EXPECT_EQ(2, ConfigureAndCountAtBox("C:\\Java\\jdk-11", listener));
+    CloseByEsc();
+    EXPECT_EQ(2, listener.Announcements());
+}
+
+TEST_F(EndToEnd, StandardUsersRunAnnouncesNothing) {
+    ActAsStandardUser();
+    const SettingListener listener;
+    ASSERT_TRUE(listener.Ready());
+    ASSERT_TRUE(app.Start());
+    EXPECT_EQ(0, ConfigureAndCountAtBox("C:\\Java\\jdk1.8.0_241", listener));
+    CloseByEsc();
+    EXPECT_EQ(0, listener.Announcements());
+}
+
+TEST_F(EndToEnd, WindowThatStoppedAnsweringHoldsBackNeitherTheBoxNorTheOtherWindows) {
+    const SettingListener listener(true);
+    ASSERT_TRUE(listener.Ready());
+    ASSERT_TRUE(app.Start());
+    EXPECT_EQ(1, ConfigureAndCountAtBox("C:\\Java\\jdk1.8.0_241", listener));
+    EXPECT_TRUE(SameValue(RawRegistryValue::Text(L"C:\\Java\\jdk1.8.0_241", REG_SZ), MachineValue(L"Java_Home")));
+    CloseByEsc();
+}
 
 TEST_F(EndToEnd, TwoRunsInARowAppendThePathEntriesTwice) {
     ASSERT_TRUE(app.Start());

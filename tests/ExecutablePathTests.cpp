@@ -78,10 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"LongerXp", 1000, Cut::WindowsXp, 3}),
     [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
+TEST_P(ReadExecutablePathTest, ComesBackWholeInUtf16) {
+    ScriptedModuleName::path = PathOfCharacters(GetParam().characters);
+    ScriptedModuleName::cut = GetParam().cut;
+    EXPECT_EQ(ScriptedModuleName::path, ReadExecutablePathUtf16(ScriptedModuleName::Query));
+}
+
 TEST(ReadExecutablePath, FailedQueryGivesTheEmptyText) {
     ScriptedModuleName::path = PathOfCharacters(20);
     ScriptedModuleName::cut = Cut::Fails;
     EXPECT_EQ(Text(), ReadExecutablePath(ScriptedModuleName::Query));
+    EXPECT_EQ(std::wstring(), ReadExecutablePathUtf16(ScriptedModuleName::Query));
 }
 
 }  // namespace

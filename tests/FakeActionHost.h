@@ -23,6 +23,7 @@ public:
         calls.push_back("SetFolderText");
         folder = text;
     }
+    void AnnounceEnvironmentChange() override { calls.push_back("AnnounceEnvironmentChange"); }
     void ShowInformation(const Text& message) override {
         calls.push_back("ShowInformation");
         messages.push_back(message);

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,7 @@ TEST_F(ListVariablesTest, ScopeOmittedListsTheMachineWideOneAndTrueTheUsers) {
 
 TEST_F(ListVariablesTest, FailingNextEndsTheWalkAfterItsElement) {
     Fill(L"system", 5);
-    backend->FailListingAt(2, E_OUTOFMEMORY);
+    backend->ReportListingCodeAt(2, E_OUTOFMEMORY);
     TextList entries = {"old"};
     EXPECT_EQ(4, EnvironmentStore().ListVariables(false, entries));
     EXPECT_EQ((TextList{"old", "V1=value1", "V2=value2", "V3=value3"}), entries);
@@ -207,6 +208,76 @@ TEST_F(ListVariablesTest, HandlesPendingMessagesOfAnEmptyScopeOnce) {
     TextList entries = {"kept"};
     EXPECT_EQ(1, EnvironmentStore().ListVariables(false, entries));
     EXPECT_EQ((std::vector<std::pair<WPARAM, long>>{{1, 1}}), window.Handled());
+}
+
+// Messages posted while Next runs: each is handled after that Next and before the one
+// after it; one posted during the last Next is handled before the listing returns.
+class MessagePostedDuringNext : public ListVariablesTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MessagePostedDuringNext, IsHandledBeforeTheFollowingNext) {
+    const int during = GetParam();
+    Fill(L"system", 3);  // four Nexts, the last one reporting the end
+    MessageWindow window(*log);
+    ASSERT_NE(nullptr, window.Handle());
+    backend->DuringNext([&](int call) {
+        if (call == during) PostMessageA(window.Handle(), WM_APP, call, 0);
+    });
+    TextList entries;
+    EXPECT_EQ(3, EnvironmentStore().ListVariables(false, entries));
+    EXPECT_EQ((std::vector<std::pair<WPARAM, long>>{{during, during}}), window.Handled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Nexts, MessagePostedDuringNext, testing::Values(1, 2, 4));
+
+// An enumerator that hands out an element together with S_FALSE says that it was the last
+// one: the element is listed, that Next's messages are handled, and Next is not called again.
+class ElementWithSFalse : public ListVariablesTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ElementWithSFalse, EndsTheWalkWithThatElement) {
+    const int position = GetParam();
+    Fill(L"system", 5);
+    backend->ReportListingCodeAt(position, S_FALSE);
+    MessageWindow window(*log);
+    ASSERT_NE(nullptr, window.Handle());
+    backend->DuringNext([&](int call) { PostMessageA(window.Handle(), WM_APP, call, 0); });
+    TextList entries = {"old"};
+    const int listed = position + 1;
+    EXPECT_EQ(1 + listed, EnvironmentStore().ListVariables(false, entries));
+    TextList expected = {"old"};
+    const TextList walked = Entries(1, listed);
+    expected.insert(expected.end(), walked.begin(), walked.end());
+    EXPECT_EQ(expected, entries);
+    EXPECT_EQ(listed, NextCalls());
+    ASSERT_EQ(static_cast<size_t>(listed), window.Handled().size());
+    EXPECT_EQ(std::make_pair(static_cast<WPARAM>(listed), static_cast<long>(listed)), window.Handled().back());
+}
+
+// The last of the five elements, as an enumerator commonly ends, and one in the middle.
+INSTANTIATE_TEST_SUITE_P(Positions, ElementWithSFalse, testing::Values(4, 1));
+
+// The pre-translation the store was made with sees every message the listing handles before
+// it is translated and dispatched; a message it handles goes no further. A copy of the store
+// does the same.
+TEST_F(ListVariablesTest, GivesEachMessageToThePreTranslationFirst) {
+    Fill(L"system", 1);
+    std::vector<WPARAM> seen;
+    EnvironmentStore original([&seen](const MSG& message) {
+        if (message.message != WM_APP) return false;
+        seen.push_back(message.wParam);
+        return message.wParam == 2;
+    });
+    const std::unique_ptr<EnvironmentStore> copy = original.Copy();
+    for (EnvironmentStore* store : {&original, copy.get()}) {
+        seen.clear();
+        log->Clear();
+        MessageWindow window(*log);
+        ASSERT_NE(nullptr, window.Handle());
+        for (WPARAM id : {1, 2, 3}) ASSERT_TRUE(PostMessageA(window.Handle(), WM_APP, id, 0));
+        TextList entries;
+        EXPECT_EQ(1, store->ListVariables(false, entries));
+        EXPECT_EQ((std::vector<WPARAM>{1, 2, 3}), seen);
+        EXPECT_EQ((std::vector<std::pair<WPARAM, long>>{{1, 1}, {3, 1}}), window.Handled());
+    }
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ LONG CountThrough(VariableBackend& backend, const std::wstring& scope) {
 std::vector<std::wstring> ListThrough(VariableBackend& backend, const std::wstring& scope) {
     Listing listing;
     EXPECT_TRUE(SUCCEEDED(backend.List(scope, listing)));
-    EXPECT_EQ(Listing::kNoFailure, listing.failAt);
+    EXPECT_EQ(Listing::kNowhere, listing.codeAt);
     std::vector<std::wstring> entries;
     for (const VariantValue& element : listing.elements) {
         EXPECT_EQ(VT_BSTR, element.Type());

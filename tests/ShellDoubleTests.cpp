@@ -146,7 +146,8 @@ TEST_F(ShellDouble, DeclaresItsMembersAsATypeLibraryDoes) {
                                        DeclaredMember{L"Item", INVOKE_PROPERTYPUT, 2, 0, DISPID_VALUE},
                                        DeclaredMember{L"length", INVOKE_PROPERTYGET, 0, 0, 2},
                                        DeclaredMember{L"_NewEnum", INVOKE_PROPERTYGET, 0, 0, DISPID_NEWENUM},
-                                       DeclaredMember{L"Remove", INVOKE_FUNC, 1, 0, 1001}}));
+                                       DeclaredMember{L"Remove", INVOKE_FUNC, 1, 0, 1001},
+                                       DeclaredMember{L"PutRefOnly", INVOKE_PROPERTYPUTREF, 1, 0, 1002}}));
 }
 
 struct KindCase {
@@ -185,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{L"Item", DISPATCH_PROPERTYGET, {}, nullptr, DISP_E_BADPARAMCOUNT},
                     KindCase{L"Remove", DISPATCH_PROPERTYGET, {L"A"}, nullptr, DISP_E_MEMBERNOTFOUND},
                     KindCase{L"length", DISPATCH_METHOD, {}, nullptr, DISP_E_MEMBERNOTFOUND},
-                    KindCase{L"_NewEnum", DISPATCH_PROPERTYGET, {}, nullptr, S_OK}));
+                    KindCase{L"_NewEnum", DISPATCH_PROPERTYGET, {}, nullptr, S_OK},
+                    KindCase{L"PutRefOnly", DISPATCH_PROPERTYPUTREF, {}, L"x", S_OK},
+                    KindCase{L"PutRefOnly", DISPATCH_PROPERTYPUT, {}, L"x", DISP_E_MEMBERNOTFOUND}));
 
 TEST_F(ShellDouble, UnknownNameIsNotFound) {
     const ComPtr<IDispatch> shell = CreateShell();
@@ -224,7 +227,7 @@ TEST_F(ShellDouble, EnumeratorHandsOutTheFailingElementAndItsFailure) {
     std::vector<VariantValue> elements = {VariantValue::FromText(L"A=1"), VariantValue::FromInt(7),
                                           VariantValue::FromText(L""), VariantValue::OfType(VT_NULL)};
     backend->ListElements(elements);
-    backend->FailListingAt(1, E_OUTOFMEMORY);
+    backend->ReportListingCodeAt(1, E_OUTOFMEMORY);
     const ComPtr<IDispatch> shell = CreateShell();
     ASSERT_TRUE(shell);
     const ComPtr<IDispatch> collection = Collection(shell.Get(), L"system");

@@ -11,13 +11,17 @@ namespace {
 const GUID kCollectionInterface = {0x8381c034, 0x69f1, 0x4ce5, {0x8c, 0x92, 0x9e, 0x09, 0x94, 0x35, 0xf0, 0xaa}};
 constexpr DISPID kLengthId = 2;
 constexpr DISPID kRemoveId = 1001;
+constexpr DISPID kPutRefOnlyId = 1002;
 
 std::vector<MemberDeclaration> CollectionMembers() {
     return {{L"Item", DISPID_VALUE, INVOKE_PROPERTYGET, {VT_BSTR}, 0, VT_BSTR, 0},
             {L"Item", DISPID_VALUE, INVOKE_PROPERTYPUT, {VT_BSTR}, 0, VT_BSTR, 0},
             {L"length", kLengthId, INVOKE_PROPERTYGET, {}, 0, VT_I4, 0},
             {L"_NewEnum", DISPID_NEWENUM, INVOKE_PROPERTYGET, {}, 0, VT_UNKNOWN, FUNCFLAG_FRESTRICTED},
-            {L"Remove", kRemoveId, INVOKE_FUNC, {VT_BSTR}, 0, VT_EMPTY, 0}};
+            {L"Remove", kRemoveId, INVOKE_FUNC, {VT_BSTR}, 0, VT_EMPTY, 0},
+            // Not a member of the platform's collection: the one member declared only as a
+            // by-reference setter, so that a write resolved to such a setter can be seen.
+            {L"PutRefOnly", kPutRefOnlyId, INVOKE_PROPERTYPUTREF, {}, 0, VT_BSTR, 0}};
 }
 
 std::wstring TextOf(const VariantValue& value) {
@@ -47,6 +51,8 @@ private:
             return NewEnum(result);
         case kRemoveId:
             return backend_->Remove(scope_, TextOf(args[0]));
+        case kPutRefOnlyId:
+            return S_OK;  // takes the value and keeps nothing
         }
         return DISP_E_MEMBERNOTFOUND;
     }

@@ -64,6 +64,9 @@ HRESULT MemoryBackend::Read(const std::wstring& scope, const std::wstring& name,
 HRESULT MemoryBackend::Write(const std::wstring& scope, const std::wstring& name, const std::wstring& value) {
     if (Find(scope) == nullptr) return E_INVALIDARG;
     if (Refused(scope)) return E_ACCESSDENIED;
+    if (std::find(refusedWrites_.begin(), refusedWrites_.end(), Key(scope, name)) != refusedWrites_.end()) {
+        return E_ACCESSDENIED;
+    }
     Set(scope, name, value);
     return S_OK;
 }
@@ -97,8 +100,9 @@ HRESULT MemoryBackend::List(const std::wstring& scope, Listing& listing) {
             listing.elements.push_back(VariantValue::FromText(variable.first + L'=' + variable.second));
         }
     }
-    listing.failAt = listFailAt_;
-    listing.failure = listFailure_;
+    listing.codeAt = listCodeAt_;
+    listing.code = listCode_;
+    listing.duringNext = duringNext_;
     return S_OK;
 }
 

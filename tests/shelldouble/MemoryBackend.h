@@ -2,6 +2,7 @@
 
 #include "VariableBackend.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ public:
     // Writes and removals in the scope are refused with E_ACCESSDENIED, as for a user
     // without administrator rights in the machine-wide scope.
     void RefuseWrites(const std::wstring& scope) { refusedScopes_.push_back(scope); }
+    // Writes of this one variable of the scope are refused with E_ACCESSDENIED.
+    void RefuseWrite(const std::wstring& scope, const std::wstring& name) { refusedWrites_.push_back(Key(scope, name)); }
     // Reading the variable of the scope fails with this code.
     void FailRead(const std::wstring& scope, const std::wstring& name, HRESULT hr = E_FAIL) {
         failingReads_.push_back({Key(scope, name), hr});
@@ -43,11 +46,13 @@ public:
     void ListElements(std::vector<VariantValue> elements) { elements_ = std::move(elements); }
     // "_NewEnum" fails with this code: no enumerator is handed out.
     void FailEnumeration(HRESULT hr = E_FAIL) { enumerationFailure_ = hr; }
-    // The fetch of the element at this position reports this failure code.
-    void FailListingAt(size_t position, HRESULT hr = E_FAIL) {
-        listFailAt_ = position;
-        listFailure_ = hr;
+    // The fetch of the element at this position returns this code instead of S_OK.
+    void ReportListingCodeAt(size_t position, HRESULT hr) {
+        listCodeAt_ = position;
+        listCode_ = hr;
     }
+    // Every Next of an enumerator calls this with its number, counted from 1, before it returns.
+    void DuringNext(std::function<void(int)> action) { duringNext_ = std::move(action); }
 
 private:
     using Variables = std::vector<std::pair<std::wstring, std::wstring>>;
@@ -63,10 +68,12 @@ private:
     HRESULT creationFailure_ = S_OK;
     HRESULT environmentFailure_ = S_OK;
     std::vector<std::wstring> refusedScopes_;
+    std::vector<std::wstring> refusedWrites_;
     std::vector<std::pair<std::wstring, HRESULT>> failingReads_;
     std::optional<VariantValue> length_;
     std::optional<std::vector<VariantValue>> elements_;
     HRESULT enumerationFailure_ = S_OK;
-    size_t listFailAt_ = Listing::kNoFailure;
-    HRESULT listFailure_ = E_FAIL;
+    size_t listCodeAt_ = Listing::kNowhere;
+    HRESULT listCode_ = E_FAIL;
+    std::function<void(int)> duringNext_;
 };

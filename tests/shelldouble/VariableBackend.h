@@ -5,16 +5,20 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 // What an enumerator of a scope hands out: its elements in order and, optionally, the one
-// element whose fetch reports a failure (the element is still handed out and counted).
+// element whose fetch returns another code than S_OK: a failure, or S_FALSE as an enumerator
+// may give with its last element. That element is still handed out and counted.
 struct Listing {
     std::vector<VariantValue> elements;
-    static constexpr size_t kNoFailure = static_cast<size_t>(-1);
-    size_t failAt = kNoFailure;
-    HRESULT failure = E_FAIL;
+    static constexpr size_t kNowhere = static_cast<size_t>(-1);
+    size_t codeAt = kNowhere;
+    HRESULT code = E_FAIL;
+    // Called from inside every Next, with the number of that Next counted from 1.
+    std::function<void(int)> duringNext;
 };
 
 // Where the shell objects keep the variables. The scope is the text the caller handed to

@@ -15,6 +15,8 @@ public:
 
     HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* elements, ULONG* fetched) override {
         const HRESULT hr = Fetch(count, elements, fetched);
+        ++nextCalls_;
+        if (listing_->duringNext) listing_->duringNext(nextCalls_);
         if (log_) {
             RecordedCall call;
             call.member = L"Next";
@@ -49,7 +51,7 @@ private:
         if (fetched != nullptr) *fetched = 0;
         if (elements == nullptr || (fetched == nullptr && count != 1)) return E_POINTER;
         ULONG done = 0;
-        HRESULT failure = S_OK;
+        bool reporting = false;
         // Elements are written over without being cleared first, as enumerators commonly do:
         // what the caller left in them is the caller's to clear.
         while (done < count && position_ < listing_->elements.size()) {
@@ -57,16 +59,13 @@ private:
             VariantInit(element);
             const HRESULT hr = VariantCopy(element, VariantValue::Source(listing_->elements[position_].Get()));
             if (FAILED(hr)) return hr;
-            const bool failing = position_ == listing_->failAt;
+            reporting = position_ == listing_->codeAt;
             ++position_;
             ++done;
-            if (failing) {
-                failure = listing_->failure;
-                break;
-            }
+            if (reporting) break;
         }
         if (fetched != nullptr) *fetched = done;
-        if (FAILED(failure)) return failure;
+        if (reporting) return listing_->code;
         return done == count ? S_OK : S_FALSE;
     }
 
@@ -74,6 +73,7 @@ private:
     size_t position_;
     ComPtr<IUnknown> source_;
     std::shared_ptr<CallLog> log_;
+    int nextCalls_ = 0;
 };
 
 }  // namespace

@@ -8,9 +8,9 @@
 
 #include <memory>
 
-// An IEnumVARIANT over the elements of a listing. Every Next is recorded. The element at
-// listing.failAt is handed out and counted as fetched, and that Next returns
-// listing.failure; enumeration can go on after it. The enumerator keeps source (the
+// An IEnumVARIANT over the elements of a listing. Every Next is recorded and calls
+// listing.duringNext. The element at listing.codeAt is handed out and counted as fetched,
+// and that Next returns listing.code; enumeration can go on after it. The enumerator keeps source (the
 // collection it enumerates) alive, as a COM enumerator does, so no object it came from goes
 // away while it is in use.
 ComPtr<IEnumVARIANT> CreateVariantEnumerator(Listing listing, ComPtr<IUnknown> source,
