@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+scripts/build.sh kestrune shellstandin  # only what it starts: no tests, no benchmark
 if [ -z "${DISPLAY:-}" ]; then
     cat >&2 <<'MSG'
 No X display (DISPLAY is not set). Run this from a graphical session, log in with

@@ -1,0 +1,84 @@
+#!/usr/bin/python3
+"""The release zip: its bytes depend only on the inputs' contents and the commit's time, and it
+holds what a user on Windows needs, in the form Notepad reads.
+
+    release-packing-test.py PACK_SCRIPT EXE GUIDE_MD VERSION
+"""
+
+import hashlib
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import zipfile
+
+PACK, EXE, GUIDE, VERSION = sys.argv[1:5]
+EPOCH = 1700000000
+
+
+def pack(folder, tz, mtime):
+    """Packs copies of the inputs placed in `folder`, dated `mtime`, with the zone `tz`."""
+    os.makedirs(folder)
+    exe = shutil.copy(EXE, os.path.join(folder, "kestrune.exe"))
+    guide = shutil.copy(GUIDE, os.path.join(folder, "guide.md"))
+    for path in (exe, guide):
+        os.utime(path, (mtime, mtime))
+    zip_path = os.path.join(folder, "out", "release.zip")
+    env = dict(os.environ, SOURCE_DATE_EPOCH=str(EPOCH), TZ=tz)
+    subprocess.run([PACK, VERSION, exe, guide, zip_path], env=env, check=True,
+                   stdout=subprocess.DEVNULL)
+    with open(zip_path, "rb") as f:
+        return f.read(), zip_path
+
+
+class ReleasePacking(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.mkdtemp(prefix="kestrune-release-packing.")
+        cls.first, cls.zip_path = pack(os.path.join(cls.scratch, "a"), "UTC", 1000000000)
+        cls.second, _ = pack(os.path.join(cls.scratch, "another-folder"), "Asia/Shanghai",
+                             time.time())
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.scratch)
+
+    def test_same_bytes_from_other_folders_dates_and_time_zones(self):
+        self.assertEqual(hashlib.sha256(self.first).hexdigest(),
+                         hashlib.sha256(self.second).hexdigest())
+
+    def test_holds_program_guide_and_sums_in_order_dated_by_the_commit(self):
+        with zipfile.ZipFile(self.zip_path) as archive:
+            self.assertEqual(["kestrune.exe", "README.txt", "SHA256SUMS"], archive.namelist())
+            for info in archive.infolist():
+                self.assertEqual(time.gmtime(EPOCH)[:6], info.date_time, info.filename)
+            with open(EXE, "rb") as f:
+                self.assertEqual(f.read(), archive.read("kestrune.exe"))
+            sums = archive.read("SHA256SUMS").decode("ascii")
+            expected = "".join(
+                f"{hashlib.sha256(archive.read(name)).hexdigest()}  {name}\r\n"
+                for name in ("kestrune.exe", "README.txt"))
+            self.assertEqual(expected, sums)
+
+    def test_guide_is_plain_text_with_byte_order_mark_and_crlf(self):
+        with zipfile.ZipFile(self.zip_path) as archive:
+            raw = archive.read("README.txt")
+        self.assertTrue(raw.startswith(b"\xef\xbb\xbf"), "UTF-8 byte-order mark")
+        text = raw[3:].decode("utf-8")
+        self.assertEqual(text.count("\n"), text.count("\r\n"), "every line ends in CRLF")
+        self.assertEqual(f"Kestrune {VERSION} 使用说明", text.split("\r\n")[0])
+        for mark in ("![", "](", "`", "**", "\r\n#"):
+            self.assertNotIn(mark, text)
+        # The program's own texts reach the user unchanged.
+        for quoted in ("“配置成功！！”", "“配置失败，请用管理员权限运行！！”", "“信息：”",
+                       "“请打开bin目录下的java.exe”", "“注意：请用管理员权限运行！！”",
+                       "%Java_Home%\\bin;%Java_Home%\\jre\\bin;",
+                       ".;%Java_Home%\\bin;%Java_Home%\\lib\\dt.jar;%Java_Home%\\lib\\tools.jar"):
+            self.assertIn(quoted, text)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
