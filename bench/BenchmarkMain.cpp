@@ -1,4 +1,5 @@
-// Runs every benchmark in one go and prints its figures and ratios.
+// Runs every benchmark in one go, or only those named on the command line (listing,
+// configure, click, startup), and prints their figures and ratios.
 #include "ClickToBoxBenchmark.h"
 #include "ConfigureBenchmark.h"
 #include "ListingBenchmark.h"
@@ -7,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace {
@@ -20,14 +22,27 @@ std::wstring OwnFolder() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     const std::wstring folder = OwnFolder();
-    int result = RunListingBenchmark();
-    std::printf("\n");
-    result |= RunConfigureBenchmark();
-    std::printf("\n");
-    result |= RunClickToBoxBenchmark(folder + L"..\\kestrune.exe");
-    std::printf("\n");
-    result |= RunStartupBenchmark(folder + L"..\\kestrune.exe", folder + L"floor_window.exe", folder + L"empty_window.exe");
+    const std::wstring kestrune = folder + L"..\\kestrune.exe";
+    auto wanted = [&](const char* part) {
+        if (argc < 2) return true;
+        for (int i = 1; i < argc; ++i) {
+            if (std::string(argv[i]) == part) return true;
+        }
+        return false;
+    };
+    int result = 0;
+    auto run = [&](const char* part, const std::function<int()>& benchmark) {
+        if (!wanted(part)) return;
+        result |= benchmark();
+        std::printf("\n");
+    };
+    run("listing", RunListingBenchmark);
+    run("configure", RunConfigureBenchmark);
+    run("click", [&] { return RunClickToBoxBenchmark(kestrune); });
+    run("startup", [&] {
+        return RunStartupBenchmark(kestrune, folder + L"floor_window.exe", folder + L"empty_window.exe");
+    });
     return result;
 }
