@@ -3,6 +3,7 @@
 #include "RawRegistryValue.h"
 #include "Statistics.h"
 #include "Stopwatch.h"
+#include "TopLevelWindows.h"
 
 #include <windows.h>
 
@@ -17,35 +18,6 @@ constexpr int kClicks = 15;
 constexpr double kTimeoutSeconds = 30;
 // How long Windows and Wine let a thread ignore its messages before they call it hung.
 constexpr DWORD kHungAfterMs = 5000;
-
-struct TopLevelSearch {
-    DWORD processId;
-    const char* windowClass;
-    const char* caption;
-    HWND found;
-};
-
-BOOL CALLBACK MatchTopLevel(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<TopLevelSearch*>(param);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    // Checked first: reading the caption of a window of this process sends it a message,
-    // which a window that stopped answering never answers.
-    if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
-    char name[64] = {};
-    char caption[64] = {};
-    GetClassNameA(window, name, sizeof(name));
-    GetWindowTextA(window, caption, sizeof(caption));
-    if (lstrcmpA(name, search->windowClass) != 0 || lstrcmpA(caption, search->caption) != 0) return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
-HWND FindTopLevel(DWORD processId, const char* windowClass, const char* caption) {
-    TopLevelSearch search{processId, windowClass, caption, nullptr};
-    EnumWindows(MatchTopLevel, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 // A top-level window of this process, on a thread of its own, that stops answering its
 // messages when told to and answers again when resumed.
@@ -133,7 +105,7 @@ public:
         const Stopwatch stopwatch;
         while (window_ == nullptr && stopwatch.Seconds() < kTimeoutSeconds) {
             Sleep(10);
-            window_ = FindTopLevel(info_.dwProcessId, "KestruneMainWindow", "Kestrune");
+            window_ = FindVisibleTopLevel(info_.dwProcessId, "KestruneMainWindow", "Kestrune");
         }
         WaitForInputIdle(info_.hProcess, 10000);
     }
@@ -161,7 +133,7 @@ public:
         const Stopwatch stopwatch;
         PostMessageA(button, BM_CLICK, 0, 0);
         HWND box = nullptr;
-        while ((box = FindTopLevel(info_.dwProcessId, "#32770", "信息：")) == nullptr) {
+        while ((box = FindVisibleTopLevel(info_.dwProcessId, "#32770", "信息：")) == nullptr) {
             if (stopwatch.Seconds() > kTimeoutSeconds) return -1;
             Sleep(1);
         }

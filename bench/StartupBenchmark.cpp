@@ -2,6 +2,7 @@
 
 #include "Statistics.h"
 #include "Stopwatch.h"
+#include "TopLevelWindows.h"
 
 #include <windows.h>
 #include <psapi.h>
@@ -19,20 +20,6 @@ struct Launch {
     double secondsToWindow = 0;
     SIZE_T peakWorkingSet = 0;
 };
-
-struct WindowSearch {
-    DWORD processId;
-    HWND found;
-};
-
-BOOL CALLBACK FindVisibleWindow(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<WindowSearch*>(param);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
-    search->found = window;
-    return FALSE;
-}
 
 // Owns the handles of a started program; one still running when it goes is killed.
 class StartedProgram {
@@ -66,14 +53,14 @@ bool LaunchOnce(const std::wstring& exe, Launch& launch) {
         std::printf("  cannot start %ls: error %lu\n", exe.c_str(), GetLastError());
         return false;
     }
-    WindowSearch search{program.info.dwProcessId, nullptr};
-    while (search.found == nullptr) {
+    HWND window = nullptr;
+    for (;;) {
         if (stopwatch.Seconds() > kWindowTimeoutSeconds) {
             std::printf("  %ls showed no window in %.0f s and was killed\n", exe.c_str(), kWindowTimeoutSeconds);
             return false;
         }
-        EnumWindows(FindVisibleWindow, reinterpret_cast<LPARAM>(&search));
-        if (search.found != nullptr) break;
+        window = FindVisibleTopLevel(program.info.dwProcessId);
+        if (window != nullptr) break;
         if (WaitForSingleObject(program.info.hProcess, 1) == WAIT_OBJECT_0) {
             std::printf("  %ls ended without showing a window\n", exe.c_str());
             return false;
@@ -86,7 +73,7 @@ bool LaunchOnce(const std::wstring& exe, Launch& launch) {
     if (GetProcessMemoryInfo(program.info.hProcess, &memory, sizeof(memory))) {
         launch.peakWorkingSet = memory.PeakWorkingSetSize;
     }
-    PostMessageW(search.found, WM_CLOSE, 0, 0);
+    PostMessageW(window, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(program.info.hProcess, kExitTimeoutMs) != WAIT_OBJECT_0) {
         std::printf("  %ls did not end after WM_CLOSE and was killed\n", exe.c_str());
         return false;
