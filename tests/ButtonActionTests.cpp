@@ -13,25 +13,6 @@ constexpr int kFileTypeComboId = 0x470;  // cmb1
 constexpr int kReadOnlyCheckId = 0x410;  // chx1
 constexpr int kLookInComboId = 0x471;    // cmb2, the folder shown
 
-struct DescendantSearch {
-    const char* windowClass;
-    int id;
-    HWND found;
-};
-
-BOOL CALLBACK MatchDescendant(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<DescendantSearch*>(param);
-    if (GetDlgCtrlID(window) != search->id || ClassName(window) != search->windowClass) return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
-HWND FindDescendant(HWND root, const char* windowClass, int id) {
-    DescendantSearch search{windowClass, id, nullptr};
-    EnumChildWindows(root, MatchDescendant, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // A folder tree under the temporary folder with files the dialog can accept, removed
 // again at the end.
 class TempFiles {

@@ -1,8 +1,8 @@
 // The open-file dialog in this test's own process, accepted from a second thread as a user
 // would: on a system whose loader refuses the system-folder search flag it still opens.
 #include "JdkFileDialog.h"
+#include "KestruneProcess.h"
 #include "ScriptedLoader.h"
-#include "ThreadWindows.h"
 
 #include <gtest/gtest.h>
 

@@ -27,7 +27,38 @@ HWND FindTopLevel(DWORD processId, std::function<bool(HWND)> wanted) {
     return search.found;
 }
 
+struct DescendantSearch {
+    const char* windowClass;
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK MatchDescendant(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<DescendantSearch*>(param);
+    if (GetDlgCtrlID(window) != search->id || ClassName(window) != search->windowClass) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
 }  // namespace
+
+HWND FindDescendant(HWND root, const char* windowClass, int id) {
+    DescendantSearch search{windowClass, id, nullptr};
+    EnumChildWindows(root, MatchDescendant, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND WaitForThreadDialog(DWORD thread, const char* caption) {
+    HWND dialog = nullptr;
+    WaitUntil([&] {
+        dialog = FindTopLevel(GetCurrentProcessId(), [&](HWND w) {
+            return GetWindowThreadProcessId(w, nullptr) == thread && ClassName(w) == "#32770" &&
+                   (caption == nullptr || WindowText(w) == caption);
+        });
+        return dialog != nullptr;
+    });
+    return dialog;
+}
 
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
     const DWORD start = GetTickCount();

@@ -63,6 +63,12 @@ Text MessageBoxText(HWND box);
 // Presses OK in a message box and waits until it is gone.
 testing::AssertionResult CloseMessageBox(HWND box);
 
+// A descendant of root of the given class and control id.
+HWND FindDescendant(HWND root, const char* windowClass, int id);
+// A visible dialog box ("#32770") shown by a thread of this process, with the given caption
+// (any when null); null when none comes in time.
+HWND WaitForThreadDialog(DWORD thread, const char* caption = nullptr);
+
 // Presses and releases a key through the system's input queue, with Shift held if asked.
 void PressKey(WORD key, bool shift = false);
 

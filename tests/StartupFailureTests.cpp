@@ -1,7 +1,7 @@
 // Start-up in this test's own process when the main window cannot be created: the error box
 // shows and waits for the user, and only then does the program end, with -1.
+#include "KestruneProcess.h"
 #include "Startup.h"
-#include "ThreadWindows.h"
 #include "TransparentLabel.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ TEST(StartupFailure, ErrorBoxWaitsForTheUserThenTheProgramEndsWithMinusOne) {
     std::thread user([&, thread = GetCurrentThreadId()] {
         const HWND box = WaitForThreadDialog(thread, "Kestrune");
         if (box == nullptr) return;
-        message = MessageOf(box);
+        message = MessageBoxText(box);
         Sleep(500);  // a box whose loop ended at once is gone by now
         stillShownAfterAWhile = IsWindow(box) && IsWindowVisible(box);
         okPressed = true;
