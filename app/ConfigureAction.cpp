@@ -1,5 +1,6 @@
 #include "ConfigureAction.h"
 
+#include "AnsiText.h"
 #include "EnvironmentStore.h"
 #include "JdkSettings.h"
 #include "PathJoin.h"
@@ -10,7 +11,13 @@ Text ConfigureMessage(const Text& readBack, const Text& folder) {
 
 void OnConfigureClicked(ActionHost& host) {
     EnvironmentStore store;
-    const Text folder = host.FolderText();
+    Text folder;
+    // A name the code page cannot hold would be stored as something else and then read back
+    // equal to the same lossy reading: refuse it before anything is written.
+    if (!ExactAnsiFromWide(host.FolderText(), folder)) {
+        host.ShowInformation(kUnstorableFolderMessage);
+        return;
+    }
     const bool javaHomeWritten = store.WriteVariable(false, kJavaHomeName, folder);
 
     // Path is extended only from a value really read from the machine-wide scope and held
@@ -27,5 +34,8 @@ void OnConfigureClicked(ActionHost& host) {
     // Before the box, so a console opened while it is up already has the new values. A run
     // that changed nothing has nothing to announce.
     if (javaHomeWritten || pathWritten || classPathWritten) host.AnnounceEnvironmentChange();
-    host.ShowInformation(ConfigureMessage(readBack, host.FolderText()));
+    // A second reading that cannot be held exactly equals no stored value.
+    Text shownNow;
+    const bool comparable = ExactAnsiFromWide(host.FolderText(), shownNow);
+    host.ShowInformation(comparable ? ConfigureMessage(readBack, shownNow) : kNotConfiguredMessage);
 }

@@ -10,7 +10,7 @@ JdkFileDialog::OpenFileFunction JdkFileDialog::OpenFile() {
     if (dialogs == nullptr) return nullptr;
     // Kept loaded for the rest of the run, as an import would be.
     openFile_ = reinterpret_cast<OpenFileFunction>(
-        reinterpret_cast<void*>(GetProcAddress(dialogs, "GetOpenFileNameA")));
+        reinterpret_cast<void*>(GetProcAddress(dialogs, "GetOpenFileNameW")));
     return openFile_;
 }
 
@@ -20,17 +20,17 @@ bool JdkFileDialog::Show(HWND owner) {
 
     // The dialog writes into a buffer of its own, so a cancelled or failed run leaves the
     // kept name untouched.
-    char buffer[kFileNameRoom] = {};
-    fileName_.copy(buffer, kFileNameRoom - 1);
+    std::wstring buffer(kFileNameRoom, L'\0');
+    fileName_.copy(&buffer[0], kFileNameRoom - 1);
 
-    OPENFILENAMEA settings = {};
+    OPENFILENAMEW settings = {};
     settings.lStructSize = sizeof(settings);
     settings.hwndOwner = owner;
-    settings.lpstrFile = buffer;
+    settings.lpstrFile = &buffer[0];
     settings.nMaxFile = kFileNameRoom;
     settings.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
     if (!getOpenFileName(&settings)) return false;
 
-    fileName_ = buffer;
+    fileName_ = buffer.c_str();
     return true;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "SystemLibrary.h"
-#include "Text.h"
-
 #include <windows.h>
 
 #include <commdlg.h>
+
+#include <string>
 
 // The open-file dialog with which the user picks a JDK's java.exe. It keeps the full path
 // accepted last and presets it at the next use; a cancelled dialog leaves it as it was.
@@ -16,18 +16,18 @@ public:
 
     // Shows the dialog modally over owner; true when the user accepted an existing file.
     bool Show(HWND owner);
-    // The full path accepted last; empty before the first acceptance.
-    Text FileName() const { return fileName_; }
+    // The full path accepted last, in UTF-16; empty before the first acceptance.
+    std::wstring FileName() const { return fileName_; }
 
 private:
-    using OpenFileFunction = BOOL(WINAPI*)(LPOPENFILENAMEA);
+    using OpenFileFunction = BOOL(WINAPI*)(LPOPENFILENAMEW);
 
-    // Room for the file name with its terminating NUL.
-    static constexpr DWORD kFileNameRoom = 260;
+    // Room, in characters, for the longest path Windows can name, with its terminating NUL.
+    static constexpr DWORD kFileNameRoom = 32768;
 
     OpenFileFunction OpenFile();
 
     LibraryLoader loader_;
     OpenFileFunction openFile_ = nullptr;
-    Text fileName_;
+    std::wstring fileName_;
 };

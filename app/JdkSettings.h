@@ -11,3 +11,5 @@ inline constexpr char kJdkClassPath[] =
 
 inline constexpr char kConfiguredMessage[] = "配置成功！！";
 inline constexpr char kNotConfiguredMessage[] = "配置失败，请用管理员权限运行！！";
+// A folder name this system's code page cannot hold would be stored with look-alikes or "?".
+inline constexpr char kUnstorableFolderMessage[] = "目录名含有本系统无法保存的字符，未做任何修改。";

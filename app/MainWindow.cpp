@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AnsiText.h"
 #include "ConfigureAction.h"
 #include "EnvironmentAnnouncement.h"
 #include "InformationBox.h"
@@ -123,15 +124,15 @@ bool MainWindow::PreTranslateKey(const MSG& message) {
     return false;
 }
 
-Text MainWindow::FolderText() {
-    Text text(GetWindowTextLengthA(folderEdit_), '\0');
-    const int length = GetWindowTextA(folderEdit_, text.data(), static_cast<int>(text.size()) + 1);
+std::wstring MainWindow::FolderText() {
+    std::wstring text(GetWindowTextLengthW(folderEdit_), L'\0');
+    const int length = GetWindowTextW(folderEdit_, &text[0], static_cast<int>(text.size()) + 1);
     text.resize(length);
     return text;
 }
 
 void MainWindow::SetFolderText(const Text& folder) {
-    SetWindowTextA(folderEdit_, folder.c_str());
+    SetWindowTextW(folderEdit_, WideFromAnsi(folder).c_str());
 }
 
 void MainWindow::AnnounceEnvironmentChange() {
@@ -149,7 +150,7 @@ bool MainWindow::ShowFileDialog() {
     return fileDialog_.Show(window_);
 }
 
-Text MainWindow::ChosenFile() {
+std::wstring MainWindow::ChosenFile() {
     return fileDialog_.FileName();
 }
 
@@ -202,8 +203,11 @@ bool MainWindow::OnCreate() {
     HWND created[std::size(kControls)] = {};
     for (std::size_t i = 0; i < std::size(kControls); ++i) {
         const ControlLayout& c = kControls[i];
-        // Created hidden and shown once all exist, without taking the activation.
-        created[i] = CreateWindowExA(c.exStyle, c.windowClass, c.text, WS_CHILD | c.style, c.left,
+        // Created hidden and shown once all exist, without taking the activation. The system
+        // controls are Unicode windows, so the edit box holds whatever is typed or pasted,
+        // even characters the ANSI code page lacks.
+        created[i] = CreateWindowExW(c.exStyle, WideFromAnsi(c.windowClass).c_str(),
+                                     WideFromAnsi(c.text).c_str(), WS_CHILD | c.style, c.left,
                                      c.top, c.width, c.height, window_,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance,
                                      const_cast<LabelLook*>(c.look));

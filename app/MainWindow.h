@@ -26,12 +26,12 @@ public:
     // and Shift+Tab move the focus, Esc closes the window. True when the key was consumed.
     bool PreTranslateKey(const MSG& message);
 
-    Text FolderText() override;
+    std::wstring FolderText() override;
     void SetFolderText(const Text& folder) override;
     void AnnounceEnvironmentChange() override;
     void ShowInformation(const Text& message) override;
     bool ShowFileDialog() override;
-    Text ChosenFile() override;
+    std::wstring ChosenFile() override;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

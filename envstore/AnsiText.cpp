@@ -37,3 +37,7 @@ bool ExactAnsiFromWide(const wchar_t* text, UINT length, Text& out) {
     return back.Length() == sourceLength &&
            std::wmemcmp(back.Get(), text, sourceLength) == 0;
 }
+
+bool ExactAnsiFromWide(const std::wstring& text, Text& out) {
+    return ExactAnsiFromWide(text.c_str(), static_cast<UINT>(text.size()), out);
+}

@@ -18,3 +18,4 @@ Text AnsiFromWide(const wchar_t* text, UINT length);
 // Like AnsiFromWide, but false when the result would not convert back to the same
 // characters (a substituted or best-fit character), so the caller can refuse to use it.
 bool ExactAnsiFromWide(const wchar_t* text, UINT length, Text& out);
+bool ExactAnsiFromWide(const std::wstring& text, Text& out);

@@ -88,8 +88,10 @@ HRESULT Call(IUnknown* target, const Text& member, CallKind kind, const TextList
     const WORD flag = InvokeFlag(dispatch.Get(), id, locale, kind);
     if (flag == 0) return DISP_E_MEMBERNOTFOUND;
 
-    // DISPPARAMS lists arguments from the last to the first; an assigned value comes first
-    // as the one named argument. The variants borrow the strings owned here.
+    // DISPPARAMS lists arguments from the last to the first, so an assigned value comes
+    // first. A property write passes it as the one named argument; a method, which takes no
+    // named argument, gets it as its last positional one. The variants borrow the strings
+    // owned here.
     std::vector<Bstr> strings;
     strings.reserve(args.size() + 1);
     if (assigned != nullptr) strings.push_back(BstrFromAnsi(*assigned));
@@ -103,7 +105,8 @@ HRESULT Call(IUnknown* target, const Text& member, CallKind kind, const TextList
     DISPPARAMS params = {};
     params.rgvarg = argv.empty() ? nullptr : argv.data();
     params.cArgs = static_cast<UINT>(argv.size());
-    if (assigned != nullptr) {
+    const bool propertyWrite = flag == DISPATCH_PROPERTYPUT || flag == DISPATCH_PROPERTYPUTREF;
+    if (assigned != nullptr && propertyWrite) {
         params.rgdispidNamedArgs = &putId;
         params.cNamedArgs = 1;
     }

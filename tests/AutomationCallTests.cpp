@@ -70,7 +70,7 @@ TEST_P(AutomationCallKind, ResolvesFromTheTypeInformation) {
     const KindCase& c = GetParam();
     Bstr text;
     const HRESULT hr = c.kind == CallKind::PropertyPut
-                           ? PutProperty(scope.collection.Get(), c.member, {}, "x")
+                           ? PutProperty(scope.collection.Get(), c.member, {}, "A")
                            : CallForText(scope.collection.Get(), c.member, c.kind, {"A"}, text);
     EXPECT_EQ(c.result, hr);
     if (c.invokedAs == 0) {
@@ -90,8 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{"Remove", CallKind::PropertyGet, DISPATCH_METHOD, S_OK},
                     KindCase{"length", CallKind::PropertyPut, 0, DISP_E_MEMBERNOTFOUND},
                     KindCase{"PutRefOnly", CallKind::PropertyPut, DISPATCH_PROPERTYPUTREF, S_OK},
-                    // A method takes no named value: the double refuses the call it was sent as.
-                    KindCase{"Remove", CallKind::PropertyPut, DISPATCH_METHOD, DISP_E_NONAMEDARGS},
+                    // A method takes the value as its last positional argument; the double
+                    // refuses a named one, as a method must.
+                    KindCase{"Remove", CallKind::PropertyPut, DISPATCH_METHOD, S_OK},
                     KindCase{"Nonexistent", CallKind::Method, 0, DISP_E_UNKNOWNNAME}));
 
 TEST_F(AutomationCall, ResultsConvertToTheAskedType) {

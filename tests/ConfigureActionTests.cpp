@@ -1,4 +1,5 @@
 // The click of 配置环境变量, run against a fake window and the shell double.
+#include "AnsiText.h"
 #include "ConfigureAction.h"
 #include "JdkSettings.h"
 #include "ProcessVariable.h"
@@ -28,9 +29,9 @@ const std::wstring kClassPath = L".;%Java_Home%\\bin;%Java_Home%\\lib\\dt.jar;%J
 // (the last one repeats) and an Information box that records what it shows.
 class FakeHost : public ActionHost {
 public:
-    FakeHost(const CallLog& log, std::vector<Text> readings) : log_(log), readings_(std::move(readings)) {}
+    FakeHost(const CallLog& log, std::vector<std::wstring> readings) : log_(log), readings_(std::move(readings)) {}
 
-    Text FolderText() override {
+    std::wstring FolderText() override {
         callsAtReading.push_back(log_.Calls().size());
         const size_t i = std::min(callsAtReading.size(), readings_.size()) - 1;
         return readings_[i];
@@ -49,7 +50,7 @@ public:
         ADD_FAILURE() << "the configure action showed the file dialog";
         return false;
     }
-    Text ChosenFile() override { return {}; }
+    std::wstring ChosenFile() override { return {}; }
 
     std::vector<size_t> callsAtReading;
     std::vector<Text> messages;
@@ -59,7 +60,7 @@ public:
 
 private:
     const CallLog& log_;
-    std::vector<Text> readings_;
+    std::vector<std::wstring> readings_;
 };
 
 }  // namespace
@@ -67,10 +68,13 @@ private:
 class ConfigureAction : public ShellDoubleTest {
 protected:
     // Runs one click with the edit box reading `first` and then `second`.
-    FakeHost Run(const Text& first, const Text& second) {
+    FakeHost RunWide(const std::wstring& first, const std::wstring& second) {
         FakeHost host(*log, {first, second});
         OnConfigureClicked(host);
         return host;
+    }
+    FakeHost Run(const Text& first, const Text& second) {
+        return RunWide(WideFromAnsi(first), WideFromAnsi(second));
     }
     FakeHost Run(const Text& folder = kFolder) { return Run(folder, folder); }
 
@@ -243,6 +247,54 @@ TEST_F(ConfigureAction, ChineseFolderIsWrittenAndReadBack) {
     EXPECT_THAT(host.messages, ElementsAre(kSuccess));
 }
 
+// The edit box holds UTF-16; what the code page cannot hold exactly is never written, since
+// a lossy name would be stored and then read back equal to the same lossy reading.
+struct FolderCase {
+    const char* description;
+    std::wstring folder;
+    Text stored;  // empty: nothing may be written
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.description; }
+
+class ConfigureFolder : public ConfigureAction, public testing::WithParamInterface<FolderCase> {};
+
+TEST_P(ConfigureFolder, IsStoredExactlyOrNotAtAll) {
+    const FolderCase& c = GetParam();
+    backend->Set(L"system", L"Path", L"C:\\Windows;");
+    const FakeHost host = RunWide(c.folder, c.folder);
+    if (!c.stored.empty()) {
+        EXPECT_EQ(c.folder, backend->Get(L"system", L"Java_Home"));
+        EXPECT_EQ(5u, StoreCalls().size());
+        EXPECT_THAT(host.events, ElementsAre("announce", "box"));
+        EXPECT_THAT(host.messages, ElementsAre(kSuccess));
+        return;
+    }
+    EXPECT_THAT(Calls(), IsEmpty()) << "the store was used";
+    EXPECT_FALSE(backend->Has(L"system", L"Java_Home"));
+    EXPECT_EQ(L"C:\\Windows;", SystemPath());
+    EXPECT_THAT(host.events, ElementsAre("box")) << "announced a change that was not made";
+    EXPECT_THAT(host.messages, ElementsAre(kUnstorableFolderMessage));
+    EXPECT_EQ(1u, host.callsAtReading.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigureFolder,
+    testing::Values(
+        FolderCase{"GBK Chinese", L"D:\\\x8F6F\x4EF6\\jdk", "D:\\\xC8\xED\xBC\xFE\\jdk"},
+        FolderCase{"Hangul", L"D:\\\xD55C\xAD6D\\jdk", ""},
+        // Windows writes a best-fit "A" for this one without complaint.
+        FolderCase{"best-fit character", L"D:\\\x0100\\jdk", ""},
+        FolderCase{"lone surrogate", L"D:\\jdk\xD800", ""}),
+    [](const testing::TestParamInfo<FolderCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(ConfigureAction, SecondReadingTheCodePageCannotHoldIsNoSuccess) {
+    // The read-back of a stored "?" must not match a box whose text only turns into "?".
+    const FakeHost host = RunWide(L"D:\\?\\jdk", L"D:\\\xD55C\\jdk");
+    EXPECT_EQ(L"D:\\?\\jdk", backend->Get(L"system", L"Java_Home"));
+    EXPECT_THAT(host.messages, ElementsAre(kFailure));
+}
+
 // Path is the user's most precious variable: when the machine-wide value cannot be read
 // exactly, it is left as it is, and the rest of the run goes on.
 struct UnsafePathCase {
@@ -333,6 +385,10 @@ TEST(JdkSettings, TextsHaveTheirExactBytes) {
     EXPECT_EQ(66u, Text(kJdkClassPath).size());
     EXPECT_EQ(kSuccess, kConfiguredMessage);
     EXPECT_EQ(kFailure, kNotConfiguredMessage);
+    // 目录名含有本系统无法保存的字符，未做任何修改。
+    EXPECT_EQ(Text("\xC4\xBF\xC2\xBC\xC3\xFB\xBA\xAC\xD3\xD0\xB1\xBE\xCF\xB5\xCD\xB3\xCE\xDE\xB7\xA8\xB1\xA3\xB4\xE6"
+                   "\xB5\xC4\xD7\xD6\xB7\xFB\xA3\xAC\xCE\xB4\xD7\xF6\xC8\xCE\xBA\xCE\xD0\xDE\xB8\xC4\xA1\xA3"),
+              kUnstorableFolderMessage);
     EXPECT_EQ(12u, kSuccess.size());
     EXPECT_EQ(32u, kFailure.size());
 }

@@ -279,6 +279,21 @@ TEST_F(EndToEnd, AdministratorConfiguresTheThreeVariablesThenEscCloses) {
     CloseByEsc();
 }
 
+TEST_F(EndToEnd, FolderTheCodePageCannotHoldWritesNothingAndSaysSo) {
+    const RawRegistryValue path = MachineValue(L"Path");
+    const SettingListener listener;
+    ASSERT_TRUE(listener.Ready());
+    ASSERT_TRUE(app.Start());
+    SetText(app.FolderEdit(), L"D:\\\xD55C\xAD6D\\jdk");  // D:\한국\jdk, pasted
+
+    EXPECT_EQ("目录名含有本系统无法保存的字符，未做任何修改。", ClickForMessage(app, app.ConfigureButton()));
+    EXPECT_TRUE(SameValue(RawRegistryValue{}, MachineValue(L"Java_Home")));
+    EXPECT_TRUE(SameValue(path, MachineValue(L"Path")));
+    EXPECT_TRUE(SameValue(RawRegistryValue{}, MachineValue(L"CLASSPATH")));
+    EXPECT_EQ(0, listener.Announcements());
+    CloseByEsc();
+}
+
 TEST_P(EndToEndStandardUser, IsToldToRunAsAdministratorAndNothingChangesThenCloseButtonCloses) {
     if (*GetParam() != L'\0') SetMachineValue(L"Java_Home", RawRegistryValue::Text(GetParam()));
     SetMachineValue(L"CLASSPATH", RawRegistryValue::Text(L".;C:\\old\\lib"));

@@ -1,23 +1,25 @@
 #pragma once
 
 #include "ActionHost.h"
+#include "AnsiText.h"
 
 #include <string>
 #include <vector>
 
-// Stands in for the main window: an edit box's text, a scripted file dialog, and a log of
-// everything an action asked for, in order.
+// Stands in for the main window: an edit box's text (kept in the ANSI code page, as the
+// actions set it), a scripted file dialog, and a log of everything an action asked for, in
+// order.
 class FakeActionHost : public ActionHost {
 public:
     Text folder;
     bool acceptDialog = false;
-    Text chosenFile;
+    std::wstring chosenFile;
     std::vector<std::string> calls;
     std::vector<Text> messages;
 
-    Text FolderText() override {
+    std::wstring FolderText() override {
         calls.push_back("FolderText");
-        return folder;
+        return WideFromAnsi(folder);
     }
     void SetFolderText(const Text& text) override {
         calls.push_back("SetFolderText");
@@ -32,7 +34,7 @@ public:
         calls.push_back("ShowFileDialog");
         return acceptDialog;
     }
-    Text ChosenFile() override {
+    std::wstring ChosenFile() override {
         calls.push_back("ChosenFile");
         return chosenFile;
     }

@@ -1,13 +1,20 @@
 // The open-file dialog in this test's own process, accepted from a second thread as a user
-// would: on a system whose loader refuses the system-folder search flag it still opens.
+// would: on a system whose loader refuses the system-folder search flag it still opens, and
+// every file it can pick reaches the edit box exactly or not at all.
+#include "AnsiText.h"
 #include "JdkFileDialog.h"
+#include "JdkSettings.h"
 #include "KestruneProcess.h"
+#include "MainWindow.h"
+#include "OpenDirAction.h"
 #include "ScriptedLoader.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -15,7 +22,7 @@ constexpr int kFileNameEditId = 0x47C;  // cmb13, the dialog's file name box
 
 // Waits for the dialog that thread shows, types path into its file name box and presses
 // Open. False when no dialog came.
-bool AcceptWhenShown(DWORD thread, const Text& path) {
+bool AcceptWhenShown(DWORD thread, const std::wstring& path) {
     const HWND dialog = WaitForThreadDialog(thread);
     if (dialog == nullptr) return false;
     const HWND name = FindDescendant(dialog, "Edit", kFileNameEditId);
@@ -23,14 +30,14 @@ bool AcceptWhenShown(DWORD thread, const Text& path) {
         PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         return false;
     }
-    SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     return true;
 }
 
-Text ThisProgram() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
+std::wstring ThisProgram() {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
     return path;
 }
 
@@ -45,7 +52,7 @@ class JdkFileDialogLoading : public testing::TestWithParam<DialogCase> {};
 TEST_P(JdkFileDialogLoading, OpensAndAcceptsAFile) {
     ScriptedLoader::Reset(GetParam().searchFlagError);
     JdkFileDialog dialog(ScriptedLoader::Load);
-    const Text file = ThisProgram();
+    const std::wstring file = ThisProgram();
 
     std::atomic<bool> accepted{false};
     std::thread user([&, thread = GetCurrentThreadId()] { accepted = AcceptWhenShown(thread, file); });
@@ -68,8 +75,100 @@ TEST(JdkFileDialog, DialogsThatCannotBeLoadedCountAsNotOpenedAndAreTriedAgain) {
     JdkFileDialog dialog(ScriptedLoader::Load);
     EXPECT_FALSE(dialog.Show(nullptr));
     EXPECT_FALSE(dialog.Show(nullptr));
-    EXPECT_EQ(Text(), dialog.FileName());
+    EXPECT_EQ(std::wstring(), dialog.FileName());
     EXPECT_EQ(2u, ScriptedLoader::calls.size());
+}
+
+// A JDK's java.exe at a path made of folders, created for one test and removed after it.
+class JavaFile {
+public:
+    explicit JavaFile(const std::vector<std::wstring>& folders) {
+        for (const std::wstring& folder : folders) {
+            path_ += path_.empty() ? folder : L"\\" + folder;
+            if (CreateDirectoryW(path_.c_str(), nullptr)) created_.push_back(path_);
+        }
+        path_ += L"\\java.exe";
+        const HANDLE file = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(INVALID_HANDLE_VALUE, file) << "cannot create the test's java.exe";
+        CloseHandle(file);
+    }
+    ~JavaFile() {
+        DeleteFileW(path_.c_str());
+        for (auto folder = created_.rbegin(); folder != created_.rend(); ++folder) {
+            RemoveDirectoryW(folder->c_str());
+        }
+    }
+    const std::wstring& Path() const { return path_; }
+
+private:
+    std::wstring path_;
+    std::vector<std::wstring> created_;
+};
+
+// 65 Chinese characters: 130 bytes in code page 936, 65 characters for Windows.
+std::wstring LongChineseName() {
+    std::wstring name;
+    for (int i = 0; i < 65; ++i) name += static_cast<wchar_t>(0x4E00 + i);
+    return name;
+}
+
+// What the user does on a click of 打开目录: closes the hint, picks path in the dialog and,
+// when a second box comes, closes it too. The boxes' messages, in order.
+std::vector<Text> PickWhenAsked(DWORD thread, const std::wstring& path) {
+    std::vector<Text> messages;
+    const HWND hint = WaitForThreadDialog(thread, "信息：");
+    if (hint == nullptr) return messages;
+    messages.push_back(MessageBoxText(hint));
+    if (!CloseMessageBox(hint) || !AcceptWhenShown(thread, path)) return messages;
+    if (const HWND box = WaitForThreadDialog(thread, "信息：")) {
+        messages.push_back(MessageBoxText(box));
+        CloseMessageBox(box);
+    }
+    return messages;
+}
+
+class OpenDirInWindow : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(window.emplace().Create(GetModuleHandleA(nullptr))); }
+    // The closed window ends the message loop it would run in; here that quit would end the
+    // next test's boxes and dialogs at once.
+    void TearDown() override {
+        window.reset();
+        MSG quit;
+        PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    }
+
+    // One click of 打开目录 with the user picking path; the boxes' messages, in order.
+    std::vector<Text> Click(const std::wstring& path) {
+        std::vector<Text> messages;
+        std::thread user([&, thread = GetCurrentThreadId()] { messages = PickWhenAsked(thread, path); });
+        OnOpenDirClicked(*window);
+        user.join();
+        return messages;
+    }
+
+    std::optional<MainWindow> window;
+};
+
+TEST_F(OpenDirInWindow, PathLongerThan259BytesReachesTheEditBox) {
+    const std::wstring name = LongChineseName();
+    const JavaFile java({L"C:", name, name, L"jdk", L"bin"});
+    Text ansiPath;
+    ASSERT_TRUE(ExactAnsiFromWide(java.Path(), ansiPath));
+    ASSERT_EQ(151u, java.Path().size());
+    ASSERT_EQ(281u, ansiPath.size());
+
+    EXPECT_EQ(std::vector<Text>{kOpenJavaHint}, Click(java.Path()));
+    EXPECT_EQ(L"C:\\" + name + L"\\" + name + L"\\jdk", window->FolderText());
+}
+
+TEST_F(OpenDirInWindow, PathTheCodePageCannotHoldLeavesTheEditBoxAndSaysSo) {
+    const JavaFile java({L"C:", L"\xD55C\xAD6D", L"jdk", L"bin"});  // 한국
+    window->SetFolderText("C:\\jdk");
+
+    EXPECT_EQ((std::vector<Text>{kOpenJavaHint, kUnstorableFolderMessage}), Click(java.Path()));
+    EXPECT_EQ(L"C:\\jdk", window->FolderText());
 }
 
 }  // namespace

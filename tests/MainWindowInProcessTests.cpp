@@ -1,5 +1,6 @@
 // What only the window's own process can see: its system menu, its icons and fonts, and the
 // window's side of the seam the two actions use.
+#include "AnsiText.h"
 #include "MainWindow.h"
 
 #include <gtest/gtest.h>
@@ -54,20 +55,26 @@ TEST_F(MainWindowInProcess, WindowAndEveryControlUseTheDefaultGuiFont) {
     EXPECT_EQ(5, controls);
 }
 
-TEST_F(MainWindowInProcess, FolderTextCrossesTheSeamByteForByte) {
-    EXPECT_EQ(Text(), window.FolderText());
+TEST_F(MainWindowInProcess, FolderTextCrossesTheSeamExactly) {
+    EXPECT_EQ(std::wstring(), window.FolderText());
     const Text folders[] = {"D:\\软件\\jdk", "C:\\jdk\\bin\\誠", " padded \\ ", "", "a&b"};
     for (const Text& folder : folders) {
         window.SetFolderText(folder);
-        EXPECT_EQ(folder, window.FolderText());
+        EXPECT_EQ(WideFromAnsi(folder), window.FolderText());
     }
     const Text longFolder(5000, 'x');
     window.SetFolderText(longFolder);
-    EXPECT_EQ(longFolder, window.FolderText());
+    EXPECT_EQ(WideFromAnsi(longFolder), window.FolderText());
+    // Pasted text the ANSI code page lacks reaches the action as it stands in the box.
+    const HWND edit = GetDlgItem(handle, 105);  // the edit box's control id
+    ASSERT_NE(nullptr, edit);
+    const std::wstring hangul = L"D:\\\xD55C\xAD6D\\jdk";
+    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(hangul.c_str()));
+    EXPECT_EQ(hangul, window.FolderText());
 }
 
 TEST_F(MainWindowInProcess, NoFileIsChosenBeforeTheDialogWasUsed) {
-    EXPECT_EQ(Text(), window.ChosenFile());
+    EXPECT_EQ(std::wstring(), window.ChosenFile());
 }
 
 TEST(MainWindowLifetime, DestroyingTheObjectDestroysTheWindow) {

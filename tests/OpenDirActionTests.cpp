@@ -1,6 +1,7 @@
 #include "OpenDirAction.h"
 
 #include "FakeActionHost.h"
+#include "JdkSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ TEST(OpenDirAction, AcceptedFilePutsItsJdkFolderIntoTheBox) {
     FakeActionHost host;
     host.folder = "typed before";
     host.acceptDialog = true;
-    host.chosenFile = "D:\\软件\\jdk\\bin\\java.exe";
+    host.chosenFile = L"D:\\软件\\jdk\\bin\\java.exe";
 
     OnOpenDirClicked(host);
 
@@ -31,7 +32,7 @@ TEST(OpenDirAction, AcceptedFileWithEmptyFolderEmptiesTheBox) {
     FakeActionHost host;
     host.folder = "C:\\jdk";
     host.acceptDialog = true;
-    host.chosenFile = "C:\\java.exe";
+    host.chosenFile = L"C:\\java.exe";
 
     OnOpenDirClicked(host);
 
@@ -43,7 +44,7 @@ TEST(OpenDirAction, CancelledOrFailedDialogLeavesTheBoxAndShowsOnlyTheHint) {
     FakeActionHost host;
     host.folder = "C:\\jdk";
     host.acceptDialog = false;
-    host.chosenFile = "C:\\other\\bin\\java.exe";
+    host.chosenFile = L"C:\\other\\bin\\java.exe";
 
     OnOpenDirClicked(host);
     OnOpenDirClicked(host);
@@ -51,6 +52,23 @@ TEST(OpenDirAction, CancelledOrFailedDialogLeavesTheBoxAndShowsOnlyTheHint) {
     EXPECT_EQ((Calls{"ShowInformation", "ShowFileDialog", "ShowInformation", "ShowFileDialog"}), host.calls);
     EXPECT_EQ((std::vector<Text>{kOpenJavaHint, kOpenJavaHint}), host.messages);
     EXPECT_EQ(Text("C:\\jdk"), host.folder);
+}
+
+// A path the code page cannot hold would put a wrong folder into the box.
+TEST(OpenDirAction, FileThatTheCodePageCannotHoldLeavesTheBoxAndSaysSo) {
+    for (const wchar_t* chosen : {L"D:\\\xD55C\xAD6D\\jdk\\bin\\java.exe",  // 한국
+                                  L"D:\\jdk\xD800\\bin\\java.exe"}) {              // a lone surrogate
+        FakeActionHost host;
+        host.folder = "C:\\jdk";
+        host.acceptDialog = true;
+        host.chosenFile = chosen;
+
+        OnOpenDirClicked(host);
+
+        EXPECT_EQ((Calls{"ShowInformation", "ShowFileDialog", "ChosenFile", "ShowInformation"}), host.calls);
+        EXPECT_EQ((std::vector<Text>{kOpenJavaHint, kUnstorableFolderMessage}), host.messages);
+        EXPECT_EQ(Text("C:\\jdk"), host.folder);
+    }
 }
 
 }  // namespace
