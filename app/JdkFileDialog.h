@@ -28,6 +28,5 @@ private:
     OpenFileFunction OpenFile();
 
     LibraryLoader loader_;
-    OpenFileFunction openFile_ = nullptr;
     Text fileName_;
 };
