@@ -135,7 +135,7 @@ void MainWindow::SetFolderText(const Text& folder) {
 }
 
 void MainWindow::AnnounceEnvironmentChange() {
-    ::AnnounceEnvironmentChange();
+    BroadcastEnvironmentChange();
 }
 
 void MainWindow::ShowInformation(const Text& message) {
