@@ -1,6 +1,7 @@
 // What only the window's own process can see: its system menu, its icons and fonts, and the
 // window's side of the seam the two actions use.
 #include "MainWindow.h"
+#include "PendingQuit.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@ namespace {
 class MainWindowInProcess : public testing::Test {
 protected:
     void SetUp() override {
+        DrainQuit();
+        ASSERT_FALSE(QuitPending());
         ASSERT_TRUE(window.Create(GetModuleHandleA(nullptr)));
         handle = FindWindowA("KestruneMainWindow", "Kestrune");
         ASSERT_NE(nullptr, handle);
@@ -70,7 +73,15 @@ TEST_F(MainWindowInProcess, NoFileIsChosenBeforeTheDialogWasUsed) {
     EXPECT_EQ(Text(), window.ChosenFile());
 }
 
-TEST(MainWindowLifetime, DestroyingTheObjectDestroysTheWindow) {
+class MainWindowLifetime : public testing::Test {
+protected:
+    void SetUp() override {
+        DrainQuit();
+        ASSERT_FALSE(QuitPending());
+    }
+};
+
+TEST_F(MainWindowLifetime, DestroyingTheObjectDestroysTheWindow) {
     {
         MainWindow window;
         ASSERT_TRUE(window.Create(GetModuleHandleA(nullptr)));
