@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"TwoArgumentsReplaceFive", L"alpha \"b c\"", {"alpha", "b c"}}),
     [](const testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 
-// The store's libraries are loaded at their first use, not imported. A library that cannot
+// shell32 and shlwapi are loaded at their first use, not imported. A library that cannot
 // be loaded fails its operations as their other failures do, and the program goes on. Wine
 // is told not to load them for a copy of the child under a name of its own.
 class AppDllsDisabled {
