@@ -124,12 +124,7 @@ TEST(StartUp, LoadsTheCommonDialogsOnlyWhenTheFileDialogOpens) {
     ASSERT_TRUE(Has(atStart, "user32.dll")) << "the process's modules could not be listed";
     for (const char* late : kLoadedAtFirstUse) EXPECT_FALSE(Has(atStart, late)) << late << " loaded at start-up";
 
-    // 打开目录 shows its hint, then the file dialog of the common dialogs.
-    PostMessageA(app.OpenDirButton(), BM_CLICK, 0, 0);
-    const HWND hint = app.WaitForInformationBox();
-    ASSERT_NE(nullptr, hint);
-    ASSERT_TRUE(CloseMessageBox(hint));
-    const HWND dialog = app.WaitForFileDialog();
+    const HWND dialog = app.OpenFileDialog();
     ASSERT_NE(nullptr, dialog);
     EXPECT_TRUE(Has(LoadedDlls(app.Process()), "comdlg32.dll"));
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
