@@ -6,7 +6,8 @@
 // Every library comes from the system folder only, never from the program's folder (often a
 // download folder, and the program runs as administrator) or the current one, and each load
 // takes a reference that the program holds for the rest of the run, so a function looked up
-// here stays callable whoever else unloads the library.
+// here stays callable whoever else unloads the library. A DLL already loaded only gains one
+// more reference, so callers ask again at each use rather than keep pointers of their own.
 
 // LoadLibraryExW's shape, so a test can stand in for the system's loader.
 using LibraryLoader = HMODULE(WINAPI*)(LPCWSTR name, HANDLE reserved, DWORD flags);
