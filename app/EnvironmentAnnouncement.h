@@ -10,4 +10,4 @@ inline constexpr UINT kAnnouncementAnswerTimeoutMs = 200;
 // Tells every top-level window that the environment variables changed (WM_SETTINGCHANGE
 // with "Environment"), so the shell gives programs started from now on the new values.
 // Windows whose thread has stopped answering for some seconds are passed over at once.
-void AnnounceEnvironmentChange();
+void BroadcastEnvironmentChange();

@@ -1,17 +1,11 @@
 #include "JdkFileDialog.h"
 
 // The common dialogs are loaded at the first use of the dialog, not at start-up: importing
-// them loads them and the shell libraries they pull in before the window can show. Null
-// when they cannot be loaded, which counts as a dialog that failed to open; the next use
-// tries again.
+// them loads them and the shell libraries they pull in before the window can show. The
+// loader holds them from then on, so a later use finds them loaded. Null when they cannot be
+// loaded, which counts as a dialog that failed to open; the next use tries again.
 JdkFileDialog::OpenFileFunction JdkFileDialog::OpenFile() {
-    if (openFile_ != nullptr) return openFile_;
-    const HMODULE dialogs = LoadSystemLibrary(L"comdlg32.dll", loader_);
-    if (dialogs == nullptr) return nullptr;
-    // Kept loaded for the rest of the run, as an import would be.
-    openFile_ = reinterpret_cast<OpenFileFunction>(
-        reinterpret_cast<void*>(GetProcAddress(dialogs, "GetOpenFileNameW")));
-    return openFile_;
+    return SystemFunction<OpenFileFunction>(L"comdlg32.dll", "GetOpenFileNameW", {loader_});
 }
 
 bool JdkFileDialog::Show(HWND owner) {

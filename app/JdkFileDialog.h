@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SystemLibrary.h"
+
 #include <windows.h>
 
 #include <commdlg.h>
@@ -28,6 +29,5 @@ private:
     OpenFileFunction OpenFile();
 
     LibraryLoader loader_;
-    OpenFileFunction openFile_ = nullptr;
     std::wstring fileName_;
 };

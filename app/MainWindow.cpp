@@ -136,7 +136,7 @@ void MainWindow::SetFolderText(const Text& folder) {
 }
 
 void MainWindow::AnnounceEnvironmentChange() {
-    ::AnnounceEnvironmentChange();
+    BroadcastEnvironmentChange();
 }
 
 void MainWindow::ShowInformation(const Text& message) {
@@ -165,6 +165,8 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wParam
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrA(window, GWLP_USERDATA, 0);
         self->window_ = nullptr;
+        // The object may create a window again; one that then fails must post no quit.
+        self->created_ = false;
         return DefWindowProcA(window, message, wParam, lParam);
     }
     return self->HandleMessage(message, wParam, lParam);

@@ -47,7 +47,7 @@ private:
     void MoveFocus(bool backwards);
 
     HWND window_ = nullptr;
-    // Set once the window and all its controls exist.
+    // Set once the window and all its controls exist, until the window is gone.
     bool created_ = false;
     HWND folderEdit_ = nullptr;
     HWND configureButton_ = nullptr;

@@ -3,6 +3,7 @@
 #include "ExecutableFolder.h"
 #include "ExecutablePath.h"
 #include "MainWindow.h"
+#include "MessageLoop.h"
 
 #include <ole2.h>
 #include <psapi.h>
@@ -32,16 +33,6 @@ void EnterExecutableFolder() {
     if (!folder.empty()) SetCurrentDirectoryW(folder.c_str());  // on failure stay where we are
 }
 
-int RunMessageLoop(MainWindow& window) {
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (window.PreTranslateKey(message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    return static_cast<int>(message.wParam);  // the code given with WM_QUIT: 0
-}
-
 }  // namespace
 
 int RunProgram(HINSTANCE instance) {
@@ -54,5 +45,5 @@ int RunProgram(HINSTANCE instance) {
         return -1;
     }
     window.Show();
-    return RunMessageLoop(window);
+    return RunMessageLoop([&window](const MSG& message) { return window.PreTranslateKey(message); });
 }

@@ -1,5 +1,5 @@
-#include "DllSearch.h"
 #include "Startup.h"
+#include "SystemLibrary.h"
 
 #include <windows.h>
 

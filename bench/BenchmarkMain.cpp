@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     run("configure", RunConfigureBenchmark);
     run("click", [&] { return RunClickToBoxBenchmark(kestrune); });
     run("startup", [&] {
-        return RunStartupBenchmark(kestrune, folder + L"floor_window.exe", folder + L"empty_window.exe");
+        return RunStartupBenchmark(kestrune, {folder + L"floor_window.exe", folder + L"floor_window_oleaut32.exe",
+                                              folder + L"empty_window.exe"});
     });
     return result;
 }

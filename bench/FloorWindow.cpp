@@ -1,7 +1,9 @@
 // The floor for the program's start-up: what its window cannot do without. It initialises
 // OLE, carries the common-controls manifest, and shows a window of the same size and frame
 // with the same five controls in the default GUI font (the labels as plain static
-// controls), then runs its message loop until the window is closed.
+// controls), then runs its message loop until the window is closed. Built a second time with
+// FLOOR_IMPORTS_OLE_AUTOMATION, it also imports OLE Automation (oleaut32), so the cost of that
+// import can be set against the run-to-run spread.
 #include <ole2.h>
 #include <windows.h>
 
@@ -34,6 +36,11 @@ constexpr Control kControls[] = {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+#ifdef FLOOR_IMPORTS_OLE_AUTOMATION
+    // The linker keeps an import only for a function the program calls; freeing no string
+    // does nothing.
+    SysFreeString(nullptr);
+#endif
     if (FAILED(OleInitialize(nullptr))) return -1;
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = FloorWindowProc;

@@ -81,37 +81,65 @@ bool LaunchOnce(const std::wstring& exe, Launch& launch) {
     return true;
 }
 
+// One program's time over another's, run by run: each pair was started one right after the
+// other, so the spread shows how far the machine's other work moves a single ratio.
+struct PairRatios {
+    double lowest;
+    double highest;
+};
+
+PairRatios RatiosOfPairs(const std::vector<double>& first, const std::vector<double>& second) {
+    PairRatios spread = {first[0] / second[0], first[0] / second[0]};
+    for (size_t i = 1; i < first.size(); ++i) {
+        const double ratio = first[i] / second[i];
+        spread.lowest = std::min(spread.lowest, ratio);
+        spread.highest = std::max(spread.highest, ratio);
+    }
+    return spread;
+}
+
+void PrintTimes(const char* program, const std::vector<double>& times) {
+    std::printf("  %-44s %8.1f ms %8.1f ms\n", program, Median(times) * 1e3, Best(times) * 1e3);
+}
+
+void PrintRatios(const char* comparison, const std::vector<double>& first, const std::vector<double>& second) {
+    const PairRatios pairs = RatiosOfPairs(first, second);
+    std::printf("  %-44s %8.2f    %8.2f    %5.2f to %5.2f\n", comparison, Median(first) / Median(second),
+                Best(first) / Best(second), pairs.lowest, pairs.highest);
+}
+
 }  // namespace
 
-int RunStartupBenchmark(const std::wstring& kestruneExe, const std::wstring& floorExe,
-                        const std::wstring& emptyWindowExe) {
+int RunStartupBenchmark(const std::wstring& kestruneExe, const StartupFloors& floors) {
     constexpr int kRuns = 25;
-    std::vector<double> kestrune;
-    std::vector<double> floor;
-    std::vector<double> empty;
+    struct Program {
+        const std::wstring& exe;
+        std::vector<double> times;
+    };
+    Program kestrune{kestruneExe, {}};
+    Program floor{floors.floor, {}};
+    Program floorOleaut32{floors.floorOleaut32, {}};
+    Program empty{floors.emptyWindow, {}};
     SIZE_T peakWorkingSet = 0;
     // Alternating the programs spreads any drift of the machine over all of them.
     for (int run = 0; run < kRuns; ++run) {
-        Launch launch;
-        if (!LaunchOnce(kestruneExe, launch)) return 1;
-        kestrune.push_back(launch.secondsToWindow);
-        peakWorkingSet = std::max(peakWorkingSet, launch.peakWorkingSet);
-        if (!LaunchOnce(floorExe, launch)) return 1;
-        floor.push_back(launch.secondsToWindow);
-        if (!LaunchOnce(emptyWindowExe, launch)) return 1;
-        empty.push_back(launch.secondsToWindow);
+        for (Program* program : {&kestrune, &floor, &floorOleaut32, &empty}) {
+            Launch launch;
+            if (!LaunchOnce(program->exe, launch)) return 1;
+            program->times.push_back(launch.secondsToWindow);
+            if (program == &kestrune) peakWorkingSet = std::max(peakWorkingSet, launch.peakWorkingSet);
+        }
     }
-    std::printf("start-up until the window is visible, %d runs each:    median      best\n", kRuns);
-    std::printf("  kestrune.exe                             %8.1f ms %8.1f ms\n", Median(kestrune) * 1e3,
-                Best(kestrune) * 1e3);
-    std::printf("  floor: OLE, manifest, the five controls  %8.1f ms %8.1f ms\n", Median(floor) * 1e3,
-                Best(floor) * 1e3);
-    std::printf("  empty-window program                     %8.1f ms %8.1f ms\n", Median(empty) * 1e3,
-                Best(empty) * 1e3);
-    std::printf("  kestrune / floor (target <= 1.05)        %8.2f    %8.2f\n", Median(kestrune) / Median(floor),
-                Best(kestrune) / Best(floor));
-    std::printf("  kestrune / empty                         %8.2f    %8.2f\n", Median(kestrune) / Median(empty),
-                Best(kestrune) / Best(empty));
+    std::printf("start-up until the window is visible, %d runs each:        median      best\n", kRuns);
+    PrintTimes("kestrune.exe", kestrune.times);
+    PrintTimes("floor: OLE, manifest, the five controls", floor.times);
+    PrintTimes("floor importing oleaut32", floorOleaut32.times);
+    PrintTimes("empty-window program", empty.times);
+    std::printf("  ratios                                           median      best  pairs\n");
+    PrintRatios("kestrune / floor (target <= 1.05)", kestrune.times, floor.times);
+    PrintRatios("kestrune / floor importing oleaut32", kestrune.times, floorOleaut32.times);
+    PrintRatios("kestrune / empty window", kestrune.times, empty.times);
+    PrintRatios("floor importing oleaut32 / floor", floorOleaut32.times, floor.times);
 
     WIN32_FILE_ATTRIBUTE_DATA attributes = {};
     if (!GetFileAttributesExW(kestruneExe.c_str(), GetFileExInfoStandard, &attributes)) {

@@ -116,15 +116,13 @@ HRESULT Call(IUnknown* target, const Text& member, CallKind kind, const TextList
 // Calls the member and converts its result, by-reference values resolved, to the type.
 HRESULT CallAs(IUnknown* target, const Text& member, CallKind kind, const TextList& args,
                VARTYPE type, Variant& converted) {
-    const OleAutomationFunctions* automation = OleAutomation();
-    if (automation == nullptr) return E_FAIL;
     Variant raw;
     HRESULT hr = Call(target, member, kind, args, nullptr, raw.Get());
     if (FAILED(hr)) return hr;
     Variant direct;
-    hr = automation->VariantCopyInd(direct.Get(), raw.Get());
+    hr = VariantCopyInd(direct.Get(), raw.Get());
     if (FAILED(hr)) return hr;
-    return automation->VariantChangeType(converted.Put(), direct.Get(), 0, type);
+    return VariantChangeType(converted.Put(), direct.Get(), 0, type);
 }
 
 }  // namespace

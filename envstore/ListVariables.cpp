@@ -15,21 +15,19 @@ namespace {
 // IEnumVARIANT's table: QueryInterface, AddRef, Release, Next.
 constexpr int kNextMethod = 3;
 
-Text TextOfBstr(const OleAutomationFunctions& automation, BSTR text) {
-    return AnsiFromWide(text, automation.SysStringLen(text));
+Text TextOfBstr(BSTR text) {
+    return AnsiFromWide(text, SysStringLen(text));
 }
 
 // A string element in the ANSI code page; another element as the platform converts it to a
 // string; "" when it does not convert.
 Text TextOfElement(Variant& element) {
-    // The listing only runs once OLE Automation is there, so this holds.
-    const OleAutomationFunctions& automation = *OleAutomation();
-    if (element.Type() == VT_BSTR) return TextOfBstr(automation, V_BSTR(element.Get()));
+    if (element.Type() == VT_BSTR) return TextOfBstr(V_BSTR(element.Get()));
     Variant direct;
-    if (FAILED(automation.VariantCopyInd(direct.Get(), element.Get()))) return {};
+    if (FAILED(VariantCopyInd(direct.Get(), element.Get()))) return {};
     Variant text;
-    if (FAILED(automation.VariantChangeType(text.Get(), direct.Get(), 0, VT_BSTR))) return {};
-    return TextOfBstr(automation, V_BSTR(text.Get()));
+    if (FAILED(VariantChangeType(text.Get(), direct.Get(), 0, VT_BSTR))) return {};
+    return TextOfBstr(V_BSTR(text.Get()));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "CodePage936.h"
 #include "ExecutablePath.h"
 #include "ProcessEnvironment.h"
-#include "SystemFunction.h"
+#include "SystemLibrary.h"
 
 #include <windows.h>
 #include <psapi.h>

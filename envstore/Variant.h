@@ -1,8 +1,9 @@
 #pragma once
 
-#include "OleAutomation.h"
+#include <windows.h>
+#include <oleauto.h>
 
-// Owns one VARIANT and clears it when it goes. An empty one needs no OLE Automation.
+// Owns one VARIANT and clears it when it goes.
 class Variant {
 public:
     Variant() = default;
@@ -22,9 +23,8 @@ public:
 
 private:
     void Clear() {
-        // Anything but VT_EMPTY was filled through OLE Automation, so the library is there.
-        if (V_VT(&v_) != VT_EMPTY) OleAutomation()->VariantClear(&v_);
-        V_VT(&v_) = VT_EMPTY;
+        VariantClear(&v_);
+        V_VT(&v_) = VT_EMPTY;  // also after a type VariantClear refused
     }
 
     VARIANT v_ = {};  // VT_EMPTY, as VariantInit leaves it

@@ -207,11 +207,7 @@ TEST(FirstFileDialog, OpensInTheProgramsOwnFolder) {
     ASSERT_TRUE(app.Start(files.Root()));
     ASSERT_TRUE(app.Activate());
 
-    PostMessageA(app.OpenDirButton(), BM_CLICK, 0, 0);
-    const HWND hint = app.WaitForInformationBox();
-    ASSERT_NE(nullptr, hint);
-    ASSERT_TRUE(CloseMessageBox(hint));
-    const HWND dialog = app.WaitForFileDialog();
+    const HWND dialog = app.OpenFileDialog();
     ASSERT_NE(nullptr, dialog);
     EXPECT_EQ(Text("build"), WindowText(FindDescendant(dialog, "ComboBox", kLookInComboId)));
     Accept(dialog, "kestrune.exe");

@@ -89,8 +89,8 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The libraries that only the buttons' actions need.
-const char* const kLoadedAtFirstUse[] = {"oleaut32.dll", "shell32.dll", "shlwapi.dll", "comdlg32.dll"};
+// The libraries that only the buttons' actions and the process-information operations need.
+const char* const kLoadedAtFirstUse[] = {"shell32.dll", "shlwapi.dll", "comdlg32.dll"};
 
 TEST_F(ExecutableImage, ImportsNoLibraryThatOnlyTheActionsNeed) {
     for (const std::string& dll : ImportedDlls()) {
@@ -117,20 +117,18 @@ bool Has(const std::vector<std::string>& names, const char* name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-TEST(StartUp, LoadsTheActionsLibrariesOnlyWhenAnActionNeedsThem) {
+TEST(StartUp, LoadsTheCommonDialogsOnlyWhenTheFileDialogOpens) {
     KestruneProcess app;
     ASSERT_TRUE(app.Start());
     const std::vector<std::string> atStart = LoadedDlls(app.Process());
     ASSERT_TRUE(Has(atStart, "user32.dll")) << "the process's modules could not be listed";
     for (const char* late : kLoadedAtFirstUse) EXPECT_FALSE(Has(atStart, late)) << late << " loaded at start-up";
 
-    // A configure click goes through OLE Automation; with Wine's own shell object it ends
-    // with the failure message, which is all this needs.
-    PostMessageA(app.ConfigureButton(), BM_CLICK, 0, 0);
-    const HWND box = app.WaitForInformationBox();
-    ASSERT_NE(nullptr, box);
-    EXPECT_TRUE(Has(LoadedDlls(app.Process()), "oleaut32.dll"));
-    EXPECT_TRUE(CloseMessageBox(box));
+    const HWND dialog = app.OpenFileDialog();
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_TRUE(Has(LoadedDlls(app.Process()), "comdlg32.dll"));
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntil([dialog] { return !IsWindow(dialog); })) << "the dialog did not close";
     PostMessageA(app.Window(), WM_CLOSE, 0, 0);
     DWORD exitCode = 1;
     EXPECT_TRUE(app.WaitForExit(exitCode));

@@ -1,5 +1,5 @@
-// Reading the executable's path through a stand-in for GetModuleFileNameExW that answers as
-// the different Windows versions do when the buffer is too small.
+// Reading the executable's path through a stand-in for GetModuleFileNameExW that answers in
+// either of the two ways Windows' module-name functions answer a buffer that is too small.
 #include "ExecutablePath.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +9,13 @@
 
 namespace {
 
-enum class Cut { Windows7, WindowsXp, Fails };
+// Both keep size - 1 characters and a terminator; GetModuleFileName answers size,
+// GetModuleFileNameEx the length copied, size - 1, as a path of exactly that length does.
+enum class Cut { AnswersSize, AnswersLengthCopied, Fails };
 
 struct ScriptedModuleName {
     static inline std::wstring path;
-    static inline Cut cut = Cut::Windows7;
+    static inline Cut cut = Cut::AnswersSize;
     static inline int calls = 0;
 
     static DWORD WINAPI Query(HANDLE, HMODULE, LPWSTR name, DWORD size) {
@@ -24,12 +26,9 @@ struct ScriptedModuleName {
             name[path.size()] = L'\0';
             return static_cast<DWORD>(path.size());
         }
-        // Windows 7 and later cut to size - 1 characters and a terminator and answer size;
-        // XP fills the whole buffer without a terminator.
-        const DWORD kept = cut == Cut::Windows7 ? size - 1 : size;
-        std::copy(path.begin(), path.begin() + kept, name);
-        if (cut == Cut::Windows7) name[kept] = L'\0';
-        return size;
+        std::copy(path.begin(), path.begin() + (size - 1), name);
+        name[size - 1] = L'\0';
+        return cut == Cut::AnswersSize ? size : size - 1;
     }
 };
 
@@ -70,12 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, ReadExecutablePathTest,
     testing::Values(
         // 150 Chinese characters fit 256 characters but not 256 bytes.
-        PathCase{"ChineseFitsTheCharactersNotTheBytes", 150, Cut::Windows7, 1},
-        PathCase{"LongestThatFitsTheFirstBuffer", 254, Cut::Windows7, 1},
-        PathCase{"FillsTheFirstBufferWindows7", 255, Cut::Windows7, 2},
-        PathCase{"FillsTheFirstBufferXp", 255, Cut::WindowsXp, 2},
-        PathCase{"LongerWindows7", 1000, Cut::Windows7, 3},
-        PathCase{"LongerXp", 1000, Cut::WindowsXp, 3}),
+        PathCase{"ChineseFitsTheCharactersNotTheBytes", 150, Cut::AnswersSize, 1},
+        PathCase{"LongestThatFitsTheFirstBuffer", 254, Cut::AnswersSize, 1},
+        PathCase{"FillsTheFirstBufferAnsweringSize", 255, Cut::AnswersSize, 2},
+        PathCase{"FillsTheFirstBufferAnsweringTheLength", 255, Cut::AnswersLengthCopied, 2},
+        PathCase{"LongerAnsweringSize", 1000, Cut::AnswersSize, 3},
+        PathCase{"LongerAnsweringTheLength", 1000, Cut::AnswersLengthCopied, 3}),
     [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
 TEST_P(ReadExecutablePathTest, ComesBackWholeInUtf16) {

@@ -196,6 +196,13 @@ HWND KestruneProcess::WaitForDialog(const char* caption) const {
     return dialog;
 }
 
+HWND KestruneProcess::OpenFileDialog() const {
+    PostMessageA(OpenDirButton(), BM_CLICK, 0, 0);
+    const HWND hint = WaitForInformationBox();
+    if (hint == nullptr || !CloseMessageBox(hint)) return nullptr;
+    return WaitForFileDialog();
+}
+
 bool KestruneProcess::NoDialogAppears() const {
     Sleep(700);
     return !FindTopLevel(process_.dwProcessId, [](HWND w) { return ClassName(w) == "#32770"; });

@@ -38,6 +38,9 @@ public:
     HWND WaitForDialog(const char* caption) const;
     HWND WaitForInformationBox() const { return WaitForDialog("信息："); }
     HWND WaitForFileDialog() const { return WaitForDialog(nullptr); }
+    // Clicks 打开目录, closes the hint it shows and gives the file dialog that follows; null
+    // when the hint or the dialog does not come.
+    HWND OpenFileDialog() const;
     // True when, a little while after the last input, no dialog of the program is shown.
     bool NoDialogAppears() const;
 

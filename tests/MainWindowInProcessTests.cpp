@@ -2,6 +2,7 @@
 // window's side of the seam the two actions use.
 #include "AnsiText.h"
 #include "MainWindow.h"
+#include "PendingQuit.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@ namespace {
 class MainWindowInProcess : public testing::Test {
 protected:
     void SetUp() override {
+        DrainQuit();
+        ASSERT_FALSE(QuitPending());
         ASSERT_TRUE(window.Create(GetModuleHandleA(nullptr)));
         handle = FindWindowA("KestruneMainWindow", "Kestrune");
         ASSERT_NE(nullptr, handle);
@@ -77,7 +80,15 @@ TEST_F(MainWindowInProcess, NoFileIsChosenBeforeTheDialogWasUsed) {
     EXPECT_EQ(std::wstring(), window.ChosenFile());
 }
 
-TEST(MainWindowLifetime, DestroyingTheObjectDestroysTheWindow) {
+class MainWindowLifetime : public testing::Test {
+protected:
+    void SetUp() override {
+        DrainQuit();
+        ASSERT_FALSE(QuitPending());
+    }
+};
+
+TEST_F(MainWindowLifetime, DestroyingTheObjectDestroysTheWindow) {
     {
         MainWindow window;
         ASSERT_TRUE(window.Create(GetModuleHandleA(nullptr)));

@@ -2,6 +2,7 @@
 // pre-translation handles them during the listing as the program's message loop does.
 #include "EnvironmentStore.h"
 #include "MainWindow.h"
+#include "PendingQuit.h"
 #include "ShellDoubleFixture.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,8 @@ class KeysDuringListing : public ShellDoubleTest, public testing::WithParamInter
 protected:
     void SetUp() override {
         ShellDoubleTest::SetUp();
+        DrainQuit();
+        ASSERT_FALSE(QuitPending());
         backend->Set(L"system", L"A", L"1");
         ASSERT_TRUE(window->Create(GetModuleHandleA(nullptr)));
         handle = FindWindowA("KestruneMainWindow", "Kestrune");
@@ -46,11 +49,8 @@ protected:
     }
     void TearDown() override {
         SetKeyboardState(keys.data());
-        // The window posts WM_QUIT when it goes; no message loop of this test takes it.
         window.reset();
-        MSG quit;
-        while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
+        DrainQuit();
         ShellDoubleTest::TearDown();
     }
     void HoldShift(bool down) {

@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"TwoArgumentsReplaceFive", L"alpha \"b c\"", {"alpha", "b c"}}),
     [](const testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 
-// The store's libraries are loaded at their first use, not imported. A library that cannot
+// shell32 and shlwapi are loaded at their first use, not imported. A library that cannot
 // be loaded fails its operations as their other failures do, and the program goes on. Wine
 // is told not to load them for a copy of the child under a name of its own.
 class AppDllsDisabled {
@@ -343,7 +343,7 @@ TEST(LibrariesLoadedAtFirstUse, OperationsWhoseLibraryCannotBeLoadedFailAsUsual)
     ScratchDirectory scratch;
     const std::wstring copy = Wide(scratch.Path()) + L"\\kestrune-without-libraries.exe";
     ASSERT_TRUE(CopyFileW(ChildProgram().c_str(), copy.c_str(), FALSE)) << GetLastError();
-    const AppDllsDisabled disabled(L"kestrune-without-libraries.exe", {L"oleaut32", L"shell32", L"shlwapi"});
+    const AppDllsDisabled disabled(L"kestrune-without-libraries.exe", {L"shell32", L"shlwapi"});
 
     for (const bool missing : {false, true}) {
         SCOPED_TRACE(missing ? "libraries missing" : "libraries there");
@@ -357,15 +357,6 @@ TEST(LibrariesLoadedAtFirstUse, OperationsWhoseLibraryCannotBeLoadedFailAsUsual)
         EXPECT_EQ(missing ? Text() : Text("process_information_child.exe"), answers.texts.at("name"));
         EXPECT_NE(Text(), answers.texts.at("path"));
         EXPECT_NE(Text(), answers.texts.at("comspec"));
-        // oleaut32: every shell operation, as without a shell object.
-        if (missing) {
-            EXPECT_EQ(Text("-1"), answers.texts.at("shellCount"));
-            EXPECT_EQ(Text("-1"), answers.texts.at("shellList"));
-            EXPECT_EQ(Text(), answers.texts.at("shellRead")) << "no fallback without a shell object";
-        } else {
-            EXPECT_NE(Text("-1"), answers.texts.at("shellCount"));
-            EXPECT_EQ(answers.texts.at("comspec"), answers.texts.at("shellRead"));
-        }
     }
 }
 

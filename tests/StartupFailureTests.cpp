@@ -1,6 +1,8 @@
 // Start-up in this test's own process when the main window cannot be created: the error box
-// shows and waits for the user, and only then does the program end, with -1.
+// shows and waits for the user, and only then does the program end, with -1. Also the
+// message loop's end, and a window made again after one closed.
 #include "KestruneProcess.h"
+#include "MainWindow.h"
 #include "Startup.h"
 #include "TransparentLabel.h"
 
@@ -73,6 +75,32 @@ TEST(StartupFailure, ErrorBoxWaitsForTheUserThenTheProgramEndsWithMinusOne) {
     EXPECT_EQ(-1, exitCode);
     EXPECT_EQ(nullptr, FindWindowA("KestruneMainWindow", nullptr)) << "a half-made window was left";
     UnregisterClassA(kTransparentLabelClass, instance);
+}
+
+// The window's object outlives its window: one that closed and is then made again, and
+// fails, ends no message loop.
+TEST(StartupFailure, AWindowThatFailsAfterAnEarlierOneClosedPostsNoQuit) {
+    const HINSTANCE instance = GetModuleHandleA(nullptr);
+    MainWindow window;
+    ASSERT_TRUE(window.Create(instance));
+    const HWND first = FindWindowA("KestruneMainWindow", nullptr);
+    ASSERT_NE(nullptr, first);
+    DestroyWindow(first);
+    MSG quit;
+    ASSERT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "a closed window ends the loop";
+
+    ASSERT_TRUE(UnregisterClassA(kTransparentLabelClass, instance));
+    WNDCLASSA refusing = {};
+    refusing.lpfnWndProc = RefuseCreation;
+    refusing.hInstance = instance;
+    refusing.lpszClassName = kTransparentLabelClass;
+    ASSERT_NE(0, RegisterClassA(&refusing));
+    const bool created = window.Create(instance);
+    const bool quitPending = PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    UnregisterClassA(kTransparentLabelClass, instance);
+
+    EXPECT_FALSE(created);
+    EXPECT_FALSE(quitPending) << "the failed window posted the quit of the one before";
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ std::wstring ReadExecutablePathUtf16(ModuleFileNameQuery query) {
         std::wstring buffer(size + 1, L'\0');
         const DWORD n = query(GetCurrentProcess(), GetModuleHandleA(nullptr), &buffer[0], size);
         if (n == 0) return {};
-        // A path cut to the buffer fills it, with its terminator (Windows 7 and later) or
-        // without (XP), so only an answer with room to spare is whole.
+        // A path cut to the buffer keeps size - 1 characters and a terminator, and the answer
+        // is size or size - 1 depending on the function; a path of exactly size - 1
+        // characters answers the same. So only an answer with room to spare is whole.
         if (n + 1 < size) {
             buffer.resize(n);
             return buffer;

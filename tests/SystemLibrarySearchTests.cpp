@@ -1,4 +1,5 @@
-#include "DllSearch.h"
+// The process-wide restriction of the DLL search to the system folder.
+#include "SystemLibrary.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
