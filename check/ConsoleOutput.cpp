@@ -69,14 +69,16 @@ bool ConsoleIsOwn(DWORD processesOnConsole, bool inputIsConsole, bool outputIsCo
     return processesOnConsole == 1 && inputIsConsole && outputIsConsole;
 }
 
-void WaitForKeyWhenConsoleIsOwn() {
+bool StartedInOwnConsole() {
+    // Room for two: whether there are two or more makes no difference.
     DWORD processes[2] = {};
     const DWORD count = GetConsoleProcessList(processes, 2);
-    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (!ConsoleIsOwn(count, IsConsole(input), IsConsole(output))) return;
+    return ConsoleIsOwn(count, IsConsole(GetStdHandle(STD_INPUT_HANDLE)), IsConsole(GetStdHandle(STD_OUTPUT_HANDLE)));
+}
 
-    WriteToConsole(output, L"按任意键关闭");
+void WaitForKey() {
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    WriteToConsole(GetStdHandle(STD_OUTPUT_HANDLE), L"按任意键关闭");
     // Keys pressed while the report was made do not count.
     FlushConsoleInputBuffer(input);
     for (;;) {

@@ -17,5 +17,9 @@ bool WriteLines(const std::vector<std::wstring>& lines);
 // needs no wait.
 bool ConsoleIsOwn(DWORD processesOnConsole, bool inputIsConsole, bool outputIsConsole);
 
-// When the console is the program's own, shows 按任意键关闭 and waits for a key.
-void WaitForKeyWhenConsoleIsOwn();
+// Whether this process has a console of its own, asked at its start, before another process
+// could have attached to it.
+bool StartedInOwnConsole();
+
+// Shows 按任意键关闭 and waits for a key that is not a mere modifier.
+void WaitForKey();

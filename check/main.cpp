@@ -7,9 +7,11 @@
 #include "Verdict.h"
 
 int main() {
+    const bool ownConsole = StartedInOwnConsole();
     const CheckFacts facts = GatherFacts(SystemEnvironmentBlockFunctions());
     const Verdict verdict = JudgeFacts(facts);
     WriteLines(ReportLines(facts, verdict));
-    WaitForKeyWhenConsoleIsOwn();
+    // Started by a double-click, the console would close with the program before anyone read it.
+    if (ownConsole) WaitForKey();
     return verdict.exitCode;
 }

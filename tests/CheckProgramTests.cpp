@@ -262,6 +262,138 @@ TEST_F(CheckProgram, AllRightInExactLinesThroughAPipe) {
     EXPECT_TRUE(bytes == run.bytes) << "not the code page 936 bytes of the lines";
 }
 
+// The program started as by a double-click: in a console of its own, which closes with it.
+// The test attaches to that console to read the screen and to press keys.
+class OwnConsole {
+public:
+    // Well beyond the time the program needs to start under Wine on a busy machine.
+    static constexpr DWORD kStartMs = 4000;
+
+    OwnConsole() {
+        const std::wstring exe = CheckProgramPath();
+        std::wstring commandLine = L"\"" + exe + L"\"";
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof(startup);
+        started_ = CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr,
+                                  nullptr, &startup, &process_) != FALSE;
+    }
+    OwnConsole(const OwnConsole&) = delete;
+    OwnConsole& operator=(const OwnConsole&) = delete;
+    ~OwnConsole() {
+        FreeConsole();
+        if (!started_) return;
+        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(process_.hProcess, 99);
+            WaitForSingleObject(process_.hProcess, 5000);
+        }
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+
+    bool Started() const { return started_; }
+    bool Running() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
+
+    // The console's screen, one string a row without trailing blanks, once text appears in
+    // it; empty when it never does within 20 s. The program looks at who shares its console
+    // when it starts; the test attaches only after that, or it would be one of them.
+    Lines WaitForScreen(const std::wstring& text) {
+        if (WaitForSingleObject(process_.hProcess, kStartMs) != WAIT_TIMEOUT) return {};
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            if (Attach()) {
+                const Lines rows = Screen();
+                for (const std::wstring& row : rows) {
+                    if (row.find(text) != std::wstring::npos) return rows;
+                }
+            }
+            Sleep(100);
+        }
+        return {};
+    }
+
+    // Presses and releases a key in the program's console.
+    bool Press(WORD key, wchar_t character) {
+        const UniqueInput input;
+        INPUT_RECORD records[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            records[i].EventType = KEY_EVENT;
+            records[i].Event.KeyEvent.bKeyDown = i == 0;
+            records[i].Event.KeyEvent.wRepeatCount = 1;
+            records[i].Event.KeyEvent.wVirtualKeyCode = key;
+            records[i].Event.KeyEvent.uChar.UnicodeChar = character;
+        }
+        DWORD written = 0;
+        return input.handle != INVALID_HANDLE_VALUE && WriteConsoleInputW(input.handle, records, 2, &written) &&
+               written == 2;
+    }
+
+    bool WaitForExit(DWORD& exitCode) {
+        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) return false;
+        return GetExitCodeProcess(process_.hProcess, &exitCode) != FALSE;
+    }
+
+private:
+    struct UniqueInput {
+        HANDLE handle = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+        ~UniqueInput() {
+            if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+        }
+    };
+
+    bool Attach() {
+        if (attached_) return true;
+        FreeConsole();  // a process can be attached to one console only
+        attached_ = AttachConsole(process_.dwProcessId) != FALSE;
+        return attached_;
+    }
+
+    static Lines Screen() {
+        Lines rows;
+        const HANDLE output = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                          nullptr, OPEN_EXISTING, 0, nullptr);
+        if (output == INVALID_HANDLE_VALUE) return rows;
+        CONSOLE_SCREEN_BUFFER_INFO info = {};
+        if (GetConsoleScreenBufferInfo(output, &info)) {
+            for (SHORT y = 0; y <= info.dwCursorPosition.Y; ++y) {
+                std::wstring row(static_cast<size_t>(info.dwSize.X), L' ');
+                DWORD read = 0;
+                ReadConsoleOutputCharacterW(output, &row[0], static_cast<DWORD>(row.size()), COORD{0, y}, &read);
+                row.resize(read);
+                row.erase(row.find_last_not_of(L' ') + 1);
+                rows.push_back(row);
+            }
+        }
+        CloseHandle(output);
+        return rows;
+    }
+
+    PROCESS_INFORMATION process_ = {};
+    bool started_ = false;
+    bool attached_ = false;
+};
+
+TEST_F(CheckProgram, DoubleClickedItWaitsForAKeyWithTheReportOnOneScreen) {
+    OwnConsole console;
+    ASSERT_TRUE(console.Started());
+    const Lines screen = console.WaitForScreen(L"按任意键关闭");
+    ASSERT_FALSE(screen.empty()) << "no 按任意键关闭 in the program's console";
+    // The report as through the pipe, then the prompt on the line after it, within 25 rows.
+    EXPECT_EQ(L"Kestrune 检查：新打开的控制台运行哪个 java", screen.front());
+    EXPECT_EQ(L"按任意键关闭", screen.back());
+    EXPECT_LE(screen.size(), 25u);
+    EXPECT_EQ(L"结论：正常。新打开的控制台运行 Java_Home 指定的 JDK。", screen[screen.size() - 2]);
+
+    Sleep(300);
+    EXPECT_TRUE(console.Running()) << "it closed without a key";
+    ASSERT_TRUE(console.Press(VK_SHIFT, 0));
+    Sleep(300);
+    EXPECT_TRUE(console.Running()) << "Shift alone is no key to close on";
+    ASSERT_TRUE(console.Press('A', L'a'));
+    DWORD exitCode = 99;
+    ASSERT_TRUE(console.WaitForExit(exitCode)) << "still waiting after a key";
+    EXPECT_EQ(0u, exitCode);
+}
+
 struct State {
     const char* name;
     std::function<void()> set;
