@@ -1,4 +1,5 @@
-// The icon, manifest and version block, read back from build\kestrune.exe itself.
+// The icon, manifest and version block, read back from build\kestrune.exe and
+// build\kestrune-check.exe themselves.
 #include "KestruneProcess.h"
 
 #include <winver.h>
@@ -28,7 +29,11 @@ struct IconGroup {
 
 class ExecutableResources : public testing::Test {
 protected:
+    // The executable, relative to the tests' folder.
+    virtual const char* File() const { return "..\\kestrune.exe"; }
+
     void SetUp() override {
+        exe = PathBesideTests(File());
         module = LoadLibraryExA(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
         ASSERT_NE(nullptr, module) << exe;
     }
@@ -53,7 +58,7 @@ protected:
         return TRUE;
     }
 
-    const Text exe = PathBesideTests("..\\kestrune.exe");
+    Text exe;
     HMODULE module = nullptr;
 };
 
@@ -123,6 +128,39 @@ TEST_F(ExecutableResources, VersionBlockIsChinesePrcWithVersion1000AndProductNam
         ASSERT_TRUE(VerQueryValueA(block.data(), path.c_str(), reinterpret_cast<void**>(&value), &length)) << name;
         const bool isVersion = std::string(name).find("Version") != std::string::npos;
         EXPECT_EQ(Text(isVersion ? "1.0.0.0" : "Kestrune"), Text(value)) << name;
+    }
+}
+
+class CheckResources : public ExecutableResources {
+protected:
+    const char* File() const override { return "..\\kestrune-check.exe"; }
+};
+
+TEST_F(CheckResources, SameIconAndVersionWithItsOwnDescriptionAndNoElevation) {
+    EXPECT_EQ(std::vector<std::string>{"DEFAULT_ICON"}, Names(RT_GROUP_ICON));
+    const std::string manifest = Bytes(MAKEINTRESOURCEA(1), RT_MANIFEST);
+    EXPECT_NE(std::string::npos, manifest.find("<requestedExecutionLevel level=\"asInvoker\"")) << manifest;
+
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeA(exe.c_str(), &ignored);
+    ASSERT_NE(0u, size);
+    std::vector<char> block(size);
+    ASSERT_TRUE(GetFileVersionInfoA(exe.c_str(), 0, size, block.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(0x00010000u, fixed->dwFileVersionMS);
+    EXPECT_EQ(0u, fixed->dwFileVersionLS);
+    const struct {
+        const char* name;
+        const char* value;
+    } texts[] = {{"FileDescription", "Kestrune check"}, {"ProductName", "Kestrune"},
+                 {"OriginalFilename", "kestrune-check.exe"}, {"FileVersion", "1.0.0.0"}};
+    for (const auto& text : texts) {
+        char* value = nullptr;
+        const std::string path = std::string("\\StringFileInfo\\080403a8\\") + text.name;
+        ASSERT_TRUE(VerQueryValueA(block.data(), path.c_str(), reinterpret_cast<void**>(&value), &length)) << text.name;
+        EXPECT_EQ(Text(text.value), Text(value)) << text.name;
     }
 }
 
