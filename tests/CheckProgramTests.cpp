@@ -494,10 +494,10 @@ TEST_F(CheckProgram, VerdictFollowsTheEnvironmentWindowsBuilds) {
         EXPECT_EQ(jdkInPath ? 0u : 1u, run.exitCode) << c.difference << "\n" << Joined(run.lines);
         ASSERT_FALSE(run.lines.empty()) << c.difference;
         if (!jdkInPath) {
-            const std::wstring last = run.lines.back();
-            const bool named = last.find(L"没有展开") != std::wstring::npos ||
-                               Joined(run.lines).find(L"结论：Path 中没有含 java 的文件夹") != std::wstring::npos;
-            EXPECT_TRUE(named) << c.difference << "\n" << Joined(run.lines);
+            const std::wstring report = Joined(run.lines);
+            const bool named = report.find(L" 没有展开，\n") != std::wstring::npos ||
+                               report.find(L"结论：Path 中没有含 java 的文件夹") != std::wstring::npos;
+            EXPECT_TRUE(named) << c.difference << "\n" << report;
         }
         std::printf("%s: the JDK %s in the new Path, exit code %lu\n", c.difference,
                     jdkInPath ? "is" : "is not", run.exitCode);

@@ -192,6 +192,10 @@ TEST(CheckScreenColumns, CountsChineseAsTwoAndCutsInTheMiddle) {
     const std::wstring chinese = FitColumns(L"C:\\很长很长很长很长很长很长的文件夹\\bin", 20);
     EXPECT_LE(ColumnsOf(chinese), 20u);
     EXPECT_EQ(L"\\bin", chinese.substr(chinese.size() - 4));
+    // A character outside the BMP is a surrogate pair: two columns, never cut in half.
+    const std::wstring pairs = L"C:\\\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\\bin";
+    EXPECT_EQ(19u, ColumnsOf(pairs));
+    EXPECT_EQ(L"C:\\...\U0001F600\U0001F600\\bin", FitColumns(pairs, 14));
 }
 
 }  // namespace
