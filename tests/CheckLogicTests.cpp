@@ -1,5 +1,6 @@
 // The pure logic of kestrune-check: reading Path and PATHEXT as the command prompt does,
 // expanding references, the release file, and the verdict on a table of gathered facts.
+#include "CheckFactsSample.h"
 #include "CommandSearch.h"
 #include "EnvironmentEntries.h"
 #include "Expansion.h"
@@ -127,18 +128,6 @@ TEST(CheckRelease, ReadsJavaVersion) {
     for (const auto& c : cases) EXPECT_EQ(c.version, JavaVersionFromRelease(c.text)) << c.text;
 }
 
-// The facts of a machine where everything is right; each case of the verdict table below
-// changes one thing.
-CheckFacts AllRight() {
-    CheckFacts facts;
-    facts.machine = {{L"Java_Home", StoredType::String, 1, L"C:\\jdk"},
-                     {L"Path", StoredType::ExpandString, 2, L"C:\\windows;%Java_Home%\\bin"}};
-    facts.newProcess = {{L"Java_Home", L"C:\\jdk"}, {L"Path", L"C:\\windows;C:\\jdk\\bin"}};
-    facts.jdk = {L"C:\\jdk", true, true, L"17.0.2", L"C:\\jdk\\bin\\java.exe"};
-    facts.path = {{L"C:\\windows", L"", false, false}, {L"C:\\jdk\\bin", L"C:\\jdk\\bin\\java.exe", false, false}};
-    return facts;
-}
-
 TEST(CheckVerdict, NamesTheFirstCauseWithItsExitCode) {
     const struct {
         const char* name;
@@ -201,7 +190,7 @@ TEST(CheckVerdict, NamesTheFirstCauseWithItsExitCode) {
          1, Cause::OtherJavaFirst, 0},
     };
     for (const auto& c : cases) {
-        CheckFacts facts = AllRight();
+        CheckFacts facts = AllRightFacts(L"C:\\jdk");
         c.change(facts);
         const Verdict verdict = JudgeFacts(facts);
         EXPECT_EQ(c.exitCode, verdict.exitCode) << c.name;

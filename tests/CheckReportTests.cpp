@@ -1,5 +1,6 @@
 // The report of kestrune-check: its exact lines, the Path listing cut to one screen, and
 // long paths cut to the console's width.
+#include "CheckFactsSample.h"
 #include "PathListing.h"
 #include "ReportText.h"
 #include "ScreenColumns.h"
@@ -14,14 +15,7 @@ namespace {
 using Lines = std::vector<std::wstring>;
 
 CheckFacts Facts() {
-    CheckFacts facts;
-    facts.machine = {{L"Java_Home", StoredType::String, 1, L"C:\\工具\\jdk-17"},
-                     {L"Path", StoredType::ExpandString, 2, L"C:\\windows;%Java_Home%\\bin"}};
-    facts.newProcess = {{L"Java_Home", L"C:\\工具\\jdk-17"}, {L"Path", L"C:\\windows;C:\\工具\\jdk-17\\bin"}};
-    facts.jdk = {L"C:\\工具\\jdk-17", true, true, L"17.0.2", L"C:\\工具\\jdk-17\\bin\\java.exe"};
-    facts.path = {{L"C:\\windows", L"", false, false},
-                  {L"C:\\工具\\jdk-17\\bin", L"C:\\工具\\jdk-17\\bin\\java.exe", false, false}};
-    return facts;
+    return AllRightFacts(L"C:\\工具\\jdk-17");
 }
 
 TEST(CheckReport, AllRight) {

@@ -59,17 +59,21 @@ protected:
         return names;
     }
 
+    void ExpectSmall32BitImageWithDepAndAslr(WORD subsystem) const {
+        EXPECT_EQ(IMAGE_FILE_MACHINE_I386, nt_->FileHeader.Machine);
+        EXPECT_EQ(IMAGE_NT_OPTIONAL_HDR32_MAGIC, nt_->OptionalHeader.Magic);
+        EXPECT_EQ(subsystem, nt_->OptionalHeader.Subsystem);
+        EXPECT_TRUE(nt_->OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT);
+        EXPECT_TRUE(nt_->OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE);
+        EXPECT_LT(bytes_.size(), 1024u * 1024u);
+    }
+
     std::vector<char> bytes_;
     const IMAGE_NT_HEADERS32* nt_ = nullptr;
 };
 
 TEST_F(ExecutableImage, IsA32BitGuiProgramWithDepAndAslr) {
-    EXPECT_EQ(IMAGE_FILE_MACHINE_I386, nt_->FileHeader.Machine);
-    EXPECT_EQ(IMAGE_NT_OPTIONAL_HDR32_MAGIC, nt_->OptionalHeader.Magic);
-    EXPECT_EQ(IMAGE_SUBSYSTEM_WINDOWS_GUI, nt_->OptionalHeader.Subsystem);
-    EXPECT_TRUE(nt_->OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT);
-    EXPECT_TRUE(nt_->OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE);
-    EXPECT_LT(bytes_.size(), 1024u * 1024u);
+    ExpectSmall32BitImageWithDepAndAslr(IMAGE_SUBSYSTEM_WINDOWS_GUI);
 }
 
 TEST_F(ExecutableImage, ImportsOnlySystemDlls) {
@@ -98,12 +102,7 @@ protected:
 };
 
 TEST_F(CheckExecutableImage, IsA32BitConsoleProgramWithDepAndAslr) {
-    EXPECT_EQ(IMAGE_FILE_MACHINE_I386, nt_->FileHeader.Machine);
-    EXPECT_EQ(IMAGE_NT_OPTIONAL_HDR32_MAGIC, nt_->OptionalHeader.Magic);
-    EXPECT_EQ(IMAGE_SUBSYSTEM_WINDOWS_CUI, nt_->OptionalHeader.Subsystem);
-    EXPECT_TRUE(nt_->OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT);
-    EXPECT_TRUE(nt_->OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE);
-    EXPECT_LT(bytes_.size(), 1024u * 1024u);
+    ExpectSmall32BitImageWithDepAndAslr(IMAGE_SUBSYSTEM_WINDOWS_CUI);
 }
 
 // Started from a download folder, it must not import a DLL that Windows would look for
