@@ -1,5 +1,6 @@
 // Runs every benchmark in one go, or only those named on the command line (listing,
-// configure, click, startup), and prints their figures and ratios.
+// configure, click, startup, check), and prints their figures and ratios.
+#include "CheckBenchmark.h"
 #include "ClickToBoxBenchmark.h"
 #include "ConfigureBenchmark.h"
 #include "ListingBenchmark.h"
@@ -45,5 +46,6 @@ int main(int argc, char** argv) {
         return RunStartupBenchmark(kestrune, {folder + L"floor_window.exe", folder + L"floor_window_oleaut32.exe",
                                               folder + L"empty_window.exe"});
     });
+    run("check", [&] { return RunCheckBenchmark(folder + L"..\\kestrune-check.exe", folder + L"empty_console.exe"); });
     return result;
 }

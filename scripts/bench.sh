@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs the benchmark program under Wine with ANSI code
 # page 936 and its own Xvfb display, as the tests run, with the shell stand-in registered as
 # "WScript.Shell" in the test prefix for the time of the run. Arguments name the parts to run
-# (listing, configure, click, startup); without any, all run.
+# (listing, configure, click, startup, check); without any, all run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

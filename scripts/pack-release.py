@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Packs the release zip: kestrune.exe, the users' guide as README.txt and SHA256SUMS.
+"""Packs the release zip: kestrune.exe, kestrune-check.exe, the users' guide as README.txt
+and SHA256SUMS.
 
-    pack-release.py VERSION EXE GUIDE_MD ZIP
+    pack-release.py VERSION EXE CHECK_EXE GUIDE_MD ZIP
 
 The zip's bytes depend only on its inputs: fixed order of the entries, every date set to
 SOURCE_DATE_EPOCH (the commit's time, given by scripts/release.sh), fixed attributes.
@@ -47,16 +48,18 @@ def sums(entries):
 
 
 def main():
-    version, exe_path, guide_path, zip_path = sys.argv[1:5]
+    version, exe_path, check_path, guide_path, zip_path = sys.argv[1:6]
     epoch = int(os.environ["SOURCE_DATE_EPOCH"])
     # Zip dates are local times without a zone; they hold the commit's time in UTC.
     date_time = time.gmtime(max(epoch, 315532800))[:6]  # not before 1980, zip's first year
 
     with open(exe_path, "rb") as f:
         exe = f.read()
+    with open(check_path, "rb") as f:
+        check = f.read()
     with open(guide_path, encoding="utf-8") as f:
         guide = guide_text(f.read(), version)
-    entries = [("kestrune.exe", exe), ("README.txt", guide)]
+    entries = [("kestrune.exe", exe), ("kestrune-check.exe", check), ("README.txt", guide)]
     entries.append(("SHA256SUMS", sums(entries)))
 
     os.makedirs(os.path.dirname(os.path.abspath(zip_path)), exist_ok=True)

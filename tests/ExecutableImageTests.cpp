@@ -1,5 +1,5 @@
-// The shipped executable: a 32-bit GUI image with DEP and ASLR that needs nothing but the
-// system's own DLLs (no mingw runtime beside it).
+// The shipped executables: 32-bit images with DEP and ASLR that need nothing but the system's
+// own DLLs (no mingw runtime beside them); the window a GUI program, the check a console one.
 #include "KestruneProcess.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +19,12 @@ namespace {
 // The file's bytes and its headers, read as a plain file: nothing of it is loaded or run.
 class ExecutableImage : public testing::Test {
 protected:
+    // The executable, relative to the tests' folder.
+    virtual const char* File() const { return "..\\kestrune.exe"; }
+
     void SetUp() override {
-        std::ifstream file(PathBesideTests("..\\kestrune.exe"), std::ios::binary);
-        ASSERT_TRUE(file) << "build\\kestrune.exe is missing";
+        std::ifstream file(PathBesideTests(File()), std::ios::binary);
+        ASSERT_TRUE(file) << File() << " is missing";
         bytes_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         ASSERT_GE(bytes_.size(), sizeof(IMAGE_DOS_HEADER));
         const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(bytes_.data());
@@ -56,17 +59,21 @@ protected:
         return names;
     }
 
+    void ExpectSmall32BitImageWithDepAndAslr(WORD subsystem) const {
+        EXPECT_EQ(IMAGE_FILE_MACHINE_I386, nt_->FileHeader.Machine);
+        EXPECT_EQ(IMAGE_NT_OPTIONAL_HDR32_MAGIC, nt_->OptionalHeader.Magic);
+        EXPECT_EQ(subsystem, nt_->OptionalHeader.Subsystem);
+        EXPECT_TRUE(nt_->OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT);
+        EXPECT_TRUE(nt_->OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE);
+        EXPECT_LT(bytes_.size(), 1024u * 1024u);
+    }
+
     std::vector<char> bytes_;
     const IMAGE_NT_HEADERS32* nt_ = nullptr;
 };
 
 TEST_F(ExecutableImage, IsA32BitGuiProgramWithDepAndAslr) {
-    EXPECT_EQ(IMAGE_FILE_MACHINE_I386, nt_->FileHeader.Machine);
-    EXPECT_EQ(IMAGE_NT_OPTIONAL_HDR32_MAGIC, nt_->OptionalHeader.Magic);
-    EXPECT_EQ(IMAGE_SUBSYSTEM_WINDOWS_GUI, nt_->OptionalHeader.Subsystem);
-    EXPECT_TRUE(nt_->OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT);
-    EXPECT_TRUE(nt_->OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE);
-    EXPECT_LT(bytes_.size(), 1024u * 1024u);
+    ExpectSmall32BitImageWithDepAndAslr(IMAGE_SUBSYSTEM_WINDOWS_GUI);
 }
 
 TEST_F(ExecutableImage, ImportsOnlySystemDlls) {
@@ -87,6 +94,25 @@ TEST_F(ExecutableImage, ImportsOnlySystemDlls) {
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
+}
+
+class CheckExecutableImage : public ExecutableImage {
+protected:
+    const char* File() const override { return "..\\kestrune-check.exe"; }
+};
+
+TEST_F(CheckExecutableImage, IsA32BitConsoleProgramWithDepAndAslr) {
+    ExpectSmall32BitImageWithDepAndAslr(IMAGE_SUBSYSTEM_WINDOWS_CUI);
+}
+
+// Started from a download folder, it must not import a DLL that Windows would look for
+// beside it: only Known DLLs. userenv.dll, which it needs, is not one, and is loaded from the
+// system folder instead.
+TEST_F(CheckExecutableImage, ImportsOnlyKnownDlls) {
+    const std::vector<std::string> known = {"advapi32.dll", "kernel32.dll", "msvcrt.dll"};
+    for (const std::string& dll : ImportedDlls()) {
+        EXPECT_NE(known.end(), std::find(known.begin(), known.end(), Lower(dll))) << dll << " is not a Known DLL";
+    }
 }
 
 // The libraries that only the buttons' actions and the process-information operations need.

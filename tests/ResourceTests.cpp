@@ -1,4 +1,5 @@
-// The icon, manifest and version block, read back from build\kestrune.exe itself.
+// The icon, manifest and version block, read back from build\kestrune.exe and
+// build\kestrune-check.exe themselves.
 #include "KestruneProcess.h"
 
 #include <winver.h>
@@ -28,7 +29,11 @@ struct IconGroup {
 
 class ExecutableResources : public testing::Test {
 protected:
+    // The executable, relative to the tests' folder.
+    virtual const char* File() const { return "..\\kestrune.exe"; }
+
     void SetUp() override {
+        exe = PathBesideTests(File());
         module = LoadLibraryExA(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
         ASSERT_NE(nullptr, module) << exe;
     }
@@ -42,6 +47,23 @@ protected:
         const auto* data = static_cast<const char*>(LockResource(LoadResource(module, found)));
         return data ? std::string(data, SizeofResource(module, found)) : std::string();
     }
+    // The file's version information as GetFileVersionInfo reads it; empty when it has none.
+    std::vector<char> VersionInfo() const {
+        DWORD ignored = 0;
+        const DWORD size = GetFileVersionInfoSizeA(exe.c_str(), &ignored);
+        std::vector<char> block(size);
+        if (size == 0 || !GetFileVersionInfoA(exe.c_str(), 0, size, block.data())) block.clear();
+        return block;
+    }
+    // One value of that block, the fixed part ("\\") or another; null when it is missing.
+    template <typename Value>
+    static Value* VersionValue(std::vector<char>& block, const std::string& path, UINT* length = nullptr) {
+        void* value = nullptr;
+        UINT size = 0;
+        if (block.empty() || !VerQueryValueA(block.data(), path.c_str(), &value, &size)) return nullptr;
+        if (length != nullptr) *length = size;
+        return static_cast<Value*>(value);
+    }
     std::vector<std::string> Names(LPCSTR type) const {
         std::vector<std::string> names;
         EnumResourceNamesA(module, type, CollectName, reinterpret_cast<LONG_PTR>(&names));
@@ -53,7 +75,7 @@ protected:
         return TRUE;
     }
 
-    const Text exe = PathBesideTests("..\\kestrune.exe");
+    Text exe;
     HMODULE module = nullptr;
 };
 
@@ -96,33 +118,55 @@ TEST_F(ExecutableResources, VersionBlockIsChinesePrcWithVersion1000AndProductNam
     EXPECT_FALSE(Bytes(MAKEINTRESOURCEA(1), RT_VERSION, MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED)).empty())
         << "the version resource is in Chinese (PRC)";
 
-    DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeA(exe.c_str(), &ignored);
-    ASSERT_NE(0u, size);
-    std::vector<char> block(size);
-    ASSERT_TRUE(GetFileVersionInfoA(exe.c_str(), 0, size, block.data()));
-
-    VS_FIXEDFILEINFO* fixed = nullptr;
-    UINT length = 0;
-    ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    std::vector<char> block = VersionInfo();
+    ASSERT_FALSE(block.empty());
+    const auto* fixed = VersionValue<VS_FIXEDFILEINFO>(block, "\\");
+    ASSERT_NE(nullptr, fixed);
     EXPECT_EQ(0x00010000u, fixed->dwFileVersionMS);
     EXPECT_EQ(0u, fixed->dwFileVersionLS);
     EXPECT_EQ(0x00010000u, fixed->dwProductVersionMS);
     EXPECT_EQ(0u, fixed->dwProductVersionLS);
     EXPECT_EQ(static_cast<DWORD>(VFT_APP), fixed->dwFileType);
 
-    WORD* translation = nullptr;
-    ASSERT_TRUE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
+    UINT length = 0;
+    const auto* translation = VersionValue<WORD>(block, "\\VarFileInfo\\Translation", &length);
+    ASSERT_NE(nullptr, translation);
     ASSERT_EQ(4u, length) << "one language";
     EXPECT_EQ(0x0804, translation[0]);
     EXPECT_EQ(936, translation[1]);
 
     for (const char* name : {"FileDescription", "ProductName", "Comments", "FileVersion", "ProductVersion"}) {
-        char* value = nullptr;
-        const std::string path = std::string("\\StringFileInfo\\080403a8\\") + name;
-        ASSERT_TRUE(VerQueryValueA(block.data(), path.c_str(), reinterpret_cast<void**>(&value), &length)) << name;
+        const char* value = VersionValue<char>(block, std::string("\\StringFileInfo\\080403a8\\") + name);
+        ASSERT_NE(nullptr, value) << name;
         const bool isVersion = std::string(name).find("Version") != std::string::npos;
         EXPECT_EQ(Text(isVersion ? "1.0.0.0" : "Kestrune"), Text(value)) << name;
+    }
+}
+
+class CheckResources : public ExecutableResources {
+protected:
+    const char* File() const override { return "..\\kestrune-check.exe"; }
+};
+
+TEST_F(CheckResources, SameIconAndVersionWithItsOwnDescriptionAndNoElevation) {
+    EXPECT_EQ(std::vector<std::string>{"DEFAULT_ICON"}, Names(RT_GROUP_ICON));
+    const std::string manifest = Bytes(MAKEINTRESOURCEA(1), RT_MANIFEST);
+    EXPECT_NE(std::string::npos, manifest.find("<requestedExecutionLevel level=\"asInvoker\"")) << manifest;
+
+    std::vector<char> block = VersionInfo();
+    const auto* fixed = VersionValue<VS_FIXEDFILEINFO>(block, "\\");
+    ASSERT_NE(nullptr, fixed);
+    EXPECT_EQ(0x00010000u, fixed->dwFileVersionMS);
+    EXPECT_EQ(0u, fixed->dwFileVersionLS);
+    const struct {
+        const char* name;
+        const char* value;
+    } texts[] = {{"FileDescription", "Kestrune check"}, {"ProductName", "Kestrune"},
+                 {"OriginalFilename", "kestrune-check.exe"}, {"FileVersion", "1.0.0.0"}};
+    for (const auto& text : texts) {
+        const char* value = VersionValue<char>(block, std::string("\\StringFileInfo\\080403a8\\") + text.name);
+        ASSERT_NE(nullptr, value) << text.name;
+        EXPECT_EQ(Text(text.value), Text(value)) << text.name;
     }
 }
 

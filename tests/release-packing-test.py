@@ -2,7 +2,7 @@
 """The release zip: its bytes depend only on the inputs' contents and the commit's time, and it
 holds what a user on Windows needs, in the form Notepad reads.
 
-    release-packing-test.py PACK_SCRIPT EXE GUIDE_MD VERSION
+    release-packing-test.py PACK_SCRIPT EXE CHECK_EXE GUIDE_MD VERSION
 """
 
 import hashlib
@@ -15,7 +15,7 @@ import time
 import unittest
 import zipfile
 
-PACK, EXE, GUIDE, VERSION = sys.argv[1:5]
+PACK, EXE, CHECK_EXE, GUIDE, VERSION = sys.argv[1:6]
 EPOCH = 1700000000
 
 
@@ -23,12 +23,13 @@ def pack(folder, tz, mtime):
     """Packs copies of the inputs placed in `folder`, dated `mtime`, with the zone `tz`."""
     os.makedirs(folder)
     exe = shutil.copy(EXE, os.path.join(folder, "kestrune.exe"))
+    check = shutil.copy(CHECK_EXE, os.path.join(folder, "kestrune-check.exe"))
     guide = shutil.copy(GUIDE, os.path.join(folder, "guide.md"))
-    for path in (exe, guide):
+    for path in (exe, check, guide):
         os.utime(path, (mtime, mtime))
     zip_path = os.path.join(folder, "out", "release.zip")
     env = dict(os.environ, SOURCE_DATE_EPOCH=str(EPOCH), TZ=tz)
-    subprocess.run([PACK, VERSION, exe, guide, zip_path], env=env, check=True,
+    subprocess.run([PACK, VERSION, exe, check, guide, zip_path], env=env, check=True,
                    stdout=subprocess.DEVNULL)
     with open(zip_path, "rb") as f:
         return f.read(), zip_path
@@ -50,17 +51,19 @@ class ReleasePacking(unittest.TestCase):
         self.assertEqual(hashlib.sha256(self.first).hexdigest(),
                          hashlib.sha256(self.second).hexdigest())
 
-    def test_holds_program_guide_and_sums_in_order_dated_by_the_commit(self):
+    def test_holds_programs_guide_and_sums_in_order_dated_by_the_commit(self):
         with zipfile.ZipFile(self.zip_path) as archive:
-            self.assertEqual(["kestrune.exe", "README.txt", "SHA256SUMS"], archive.namelist())
+            self.assertEqual(["kestrune.exe", "kestrune-check.exe", "README.txt", "SHA256SUMS"],
+                             archive.namelist())
             for info in archive.infolist():
                 self.assertEqual(time.gmtime(EPOCH)[:6], info.date_time, info.filename)
-            with open(EXE, "rb") as f:
-                self.assertEqual(f.read(), archive.read("kestrune.exe"))
+            for name, path in (("kestrune.exe", EXE), ("kestrune-check.exe", CHECK_EXE)):
+                with open(path, "rb") as f:
+                    self.assertEqual(f.read(), archive.read(name), name)
             sums = archive.read("SHA256SUMS").decode("ascii")
             expected = "".join(
                 f"{hashlib.sha256(archive.read(name)).hexdigest()}  {name}\r\n"
-                for name in ("kestrune.exe", "README.txt"))
+                for name in ("kestrune.exe", "kestrune-check.exe", "README.txt"))
             self.assertEqual(expected, sums)
 
     def test_guide_is_plain_text_with_byte_order_mark_and_crlf(self):

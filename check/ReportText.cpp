@@ -1,0 +1,208 @@
+#include "ReportText.h"
+
+#include "CommandSearch.h"
+#include "EnvironmentEntries.h"
+#include "NameCompare.h"
+#include "PathListing.h"
+#include "ScreenColumns.h"
+
+namespace {
+
+const std::wstring kIndent = L"      ";
+
+std::wstring Number(size_t value) {
+    return std::to_wstring(value);
+}
+
+std::wstring WithType(const StoredVariable& variable) {
+    return variable.name + L"（" + TypeName(variable.rawType) + L"）";
+}
+
+void Add(std::vector<std::wstring>& lines, const std::wstring& line) {
+    lines.push_back(FitColumns(line, kReportColumns));
+}
+
+void AddFailures(const CheckFacts& facts, std::vector<std::wstring>& lines) {
+    if (facts.machineKey.failed) {
+        Add(lines, L"无法读取机器环境变量（HKLM\\...\\Session Manager\\Environment，错误 " +
+                       Number(facts.machineKey.code) + L"）");
+    }
+    if (facts.userKey.failed) {
+        Add(lines, L"无法读取用户环境变量（HKCU\\Environment，错误 " + Number(facts.userKey.code) + L"）");
+    }
+    if (facts.environment.failed) {
+        Add(lines, L"无法得到新程序的环境（CreateEnvironmentBlock，错误 " + Number(facts.environment.code) + L"）");
+    }
+}
+
+void AddMachineJavaHome(const CheckFacts& facts, std::vector<std::wstring>& lines) {
+    const StoredVariable* javaHome = FindVariable(facts.machine, L"Java_Home");
+    if (javaHome == nullptr) {
+        Add(lines, L"机器 Java_Home：没有");
+        return;
+    }
+    Add(lines, L"机器 " + WithType(*javaHome) + L"：" + javaHome->text);
+    if (javaHome->type == StoredType::Other || javaHome->text.empty()) return;
+    if (javaHome->text != facts.jdk.folder) Add(lines, L"  展开后：" + facts.jdk.folder);
+    const auto has = [](bool present) { return present ? std::wstring(L"有") : std::wstring(L"没有"); };
+    Add(lines, L"  bin\\java.exe：" + has(facts.jdk.hasJava) + L"　bin\\javac.exe：" + has(facts.jdk.hasJavac) +
+                   L"　版本：" + (facts.jdk.version.empty() ? std::wstring(L"不明") : facts.jdk.version));
+}
+
+void AddUserVariables(const CheckFacts& facts, std::vector<std::wstring>& lines) {
+    bool any = false;
+    if (const StoredVariable* javaHome = FindVariable(facts.user, L"Java_Home")) {
+        Add(lines, L"用户 " + WithType(*javaHome) + L"：" + javaHome->text + L"，代替机器的值");
+        any = true;
+    }
+    if (const StoredVariable* path = FindVariable(facts.user, L"Path")) {
+        Add(lines, L"用户 " + WithType(*path) + L"：接在机器 Path 之后");
+        any = true;
+    }
+    if (const StoredVariable* classPath = FindVariable(facts.user, L"CLASSPATH")) {
+        Add(lines, L"用户 " + WithType(*classPath) + L"：" + classPath->text + L"，代替机器的值");
+        any = true;
+    }
+    if (!any) Add(lines, L"用户变量：没有 Java_Home、Path、CLASSPATH");
+}
+
+std::wstring EntryLabel(const CheckFacts& facts, size_t index) {
+    return L"Path 第 " + Number(index + 1) + L" 项 " + facts.path[index].text;
+}
+
+// Why an entry was left as written: the Path it comes from is stored as REG_SZ, or the
+// variable it names had no value yet when Windows expanded that Path.
+std::wstring WhyNotExpanded(const CheckFacts& facts, size_t index) {
+    const std::wstring& text = facts.path[index].text;
+    const struct {
+        const std::vector<StoredVariable>* scope;
+        const wchar_t* label;
+    } scopes[] = {{&facts.machine, L"机器"}, {&facts.user, L"用户"}};
+    for (const auto& scope : scopes) {
+        const StoredVariable* path = FindVariable(*scope.scope, L"Path");
+        if (path == nullptr || path->type == StoredType::ExpandString) continue;
+        for (const std::wstring& entry : SplitPathList(path->text)) {
+            if (entry == text) {
+                return std::wstring(scope.label) + L" Path 的类型是 " + TypeName(path->rawType) +
+                       L"，Windows 不展开其中的 %变量%";
+            }
+        }
+    }
+    return L"展开 Path 时其中的变量还没有值";
+}
+
+void AddVerdict(const CheckFacts& facts, const Verdict& verdict, std::vector<std::wstring>& lines) {
+    switch (verdict.cause) {
+    case Cause::None:
+        Add(lines, L"结论：正常。新打开的控制台运行 Java_Home 指定的 JDK。");
+        return;
+    case Cause::CannotRead:
+        Add(lines, L"结论：无法读取所需的信息，不能检查。");
+        return;
+    case Cause::NoJavaHome:
+        Add(lines, L"结论：没有可用的机器 Java_Home。请用 Kestrune 配置 JDK 的文件夹。");
+        return;
+    case Cause::NoJavaExe:
+        Add(lines, L"结论：Java_Home 的文件夹中没有 bin\\java.exe，不是 JDK 的文件夹。");
+        return;
+    case Cause::OverriddenJavaHome:
+        Add(lines, L"结论：用户变量 " + FindVariable(facts.user, L"Java_Home")->name +
+                       L" 代替了机器 Java_Home，新程序得到另一个文件夹。");
+        return;
+    case Cause::OtherJavaHome:
+        Add(lines, L"结论：新程序的 Java_Home 不是机器 Java_Home 的文件夹。");
+        return;
+    case Cause::OtherJavaFirst:
+        Add(lines, L"结论：Path 中更靠前的文件夹有 java，它先于 JDK 的 java 运行：");
+        Add(lines, kIndent + EntryLabel(facts, verdict.entry));
+        return;
+    case Cause::PathNotExpanded:
+        Add(lines, L"结论：" + EntryLabel(facts, verdict.entry) + L" 没有展开，");
+        Add(lines, kIndent + WhyNotExpanded(facts, verdict.entry) + L"。");
+        return;
+    case Cause::NoJavaOnPath:
+        Add(lines, L"结论：Path 中没有含 java 的文件夹，应有：");
+        Add(lines, kIndent + JoinPath(facts.jdk.folder, L"bin"));
+        return;
+    case Cause::NoJavac:
+        Add(lines, L"结论：这是 Java 运行环境：java 能运行，但没有 bin\\javac.exe，不能编译。");
+        Add(lines, kIndent + L"请把 Java_Home 配置为 JDK 的文件夹。");
+        return;
+    }
+}
+
+// Lines the verdict takes, so the Path listing can have the rest of the screen.
+size_t VerdictLines(const Verdict& verdict) {
+    switch (verdict.cause) {
+    case Cause::OtherJavaFirst:
+    case Cause::PathNotExpanded:
+    case Cause::NoJavaOnPath:
+    case Cause::NoJavac:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+void AddNewProcess(const CheckFacts& facts, const Verdict& verdict, std::vector<std::wstring>& lines) {
+    const std::wstring* javaHome = FindEntry(facts.newProcess, L"Java_Home");
+    Add(lines, L"新程序的 Java_Home：" + (javaHome != nullptr ? *javaHome : std::wstring(L"没有")));
+
+    Add(lines, L"新程序的 Path（" + Number(facts.path.size()) + L" 项；* 有 java，! 有未展开的 %变量%）：");
+    std::vector<bool> marked;
+    size_t width = 2;
+    for (const PathEntryFacts& entry : facts.path) marked.push_back(!entry.javaFile.empty() || entry.unexpanded);
+    if (Number(facts.path.size()).size() > width) width = Number(facts.path.size()).size();
+    // What follows the listing: the java that runs and the verdict.
+    const size_t after = 1 + VerdictLines(verdict);
+    const size_t room = kReportLines > lines.size() + after ? kReportLines - lines.size() - after : 1;
+    for (const PathRow& row : ChoosePathRows(marked, room)) {
+        if (row.omitted) {
+            Add(lines, std::wstring(width + 4, L' ') + L"...（省略第 " + Number(row.first + 1) + L"-" +
+                           Number(row.last + 1) + L" 项）");
+            continue;
+        }
+        const PathEntryFacts& entry = facts.path[row.first];
+        std::wstring number = Number(row.first + 1);
+        number.insert(0, width - number.size() + 1, L' ');
+        const wchar_t mark = !entry.javaFile.empty() ? L'*' : entry.unexpanded ? L'!' : L' ';
+        Add(lines, number + L' ' + mark + L' ' + entry.text);
+    }
+
+    for (const PathEntryFacts& entry : facts.path) {
+        if (!entry.javaFile.empty()) {
+            Add(lines, L"运行的 java：" + entry.javaFile);
+            return;
+        }
+    }
+    Add(lines, L"运行的 java：没有（Path 中找不到 java）");
+}
+
+}  // namespace
+
+std::wstring TypeName(uint32_t rawType) {
+    switch (rawType) {
+    case 0: return L"REG_NONE";
+    case 1: return L"REG_SZ";
+    case 2: return L"REG_EXPAND_SZ";
+    case 3: return L"REG_BINARY";
+    case 4: return L"REG_DWORD";
+    case 7: return L"REG_MULTI_SZ";
+    case 11: return L"REG_QWORD";
+    default: return L"类型 " + Number(rawType);
+    }
+}
+
+std::vector<std::wstring> ReportLines(const CheckFacts& facts, const Verdict& verdict) {
+    std::vector<std::wstring> lines;
+    Add(lines, L"Kestrune 检查：新打开的控制台运行哪个 java");
+    if (verdict.cause == Cause::CannotRead) {
+        AddFailures(facts, lines);
+    } else {
+        AddMachineJavaHome(facts, lines);
+        AddUserVariables(facts, lines);
+        AddNewProcess(facts, verdict, lines);
+    }
+    AddVerdict(facts, verdict, lines);
+    return lines;
+}

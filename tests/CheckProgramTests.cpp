@@ -1,0 +1,507 @@
+// The real kestrune-check.exe under Wine: registry states set in the test prefix, small fake
+// JDK folders on its drive C:, the program run with its output to a pipe. Each run must give
+// the exit code and the cause named in the table, and leave both environment keys exactly as
+// they were. What Wine's CreateEnvironmentBlock does differently from Windows is noted where
+// a test meets it.
+#include "EnvironmentEntries.h"
+#include "NewProcessEnvironment.h"
+#include "RawRegistryValue.h"
+#include "RegistryKey.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::wstring>;
+
+const std::wstring kMachineKey = L"System\\CurrentControlSet\\Control\\Session Manager\\Environment";
+const std::wstring kUserKey = L"Environment";
+const std::wstring kRoot = L"C:\\kestrune-check-tests";
+const std::wstring kJdk = kRoot + L"\\工具\\jdk-17";  // a Chinese folder name, as users have
+const std::wstring kOtherJdk = kRoot + L"\\jdk-8";
+const std::wstring kRuntime = kRoot + L"\\jre-8";
+const std::wstring kJavaPath = kRoot + L"\\javapath";
+const std::wstring kNotJdk = kRoot + L"\\empty";
+const std::wstring kBasePath = L"C:\\windows\\system32;C:\\windows;%Java_Home%\\bin";
+
+// The fake JDKs and the folder a Java installer puts first in Path; tiny files, never run.
+class FakeJavaFolders : public testing::Environment {
+public:
+    void SetUp() override {
+        for (const std::wstring& jdk : {kJdk, kOtherJdk}) {
+            Write(jdk + L"\\bin\\java.exe", "");
+            Write(jdk + L"\\bin\\javac.exe", "");
+        }
+        Write(kJdk + L"\\release", "IMPLEMENTOR=\"Test\"\r\nJAVA_VERSION=\"17.0.2\"\r\n");
+        Write(kRuntime + L"\\bin\\java.exe", "");
+        Write(kJavaPath + L"\\java.exe", "");
+        MakeFolders(kNotJdk + L"\\bin");
+    }
+    void TearDown() override {
+        for (auto file = files_.rbegin(); file != files_.rend(); ++file) DeleteFileW(file->c_str());
+        for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder) RemoveDirectoryW(folder->c_str());
+    }
+
+private:
+    void MakeFolders(const std::wstring& folder) {
+        for (size_t at = folder.find(L'\\', 3);; at = folder.find(L'\\', at + 1)) {
+            const std::wstring part = folder.substr(0, at);
+            if (CreateDirectoryW(part.c_str(), nullptr)) folders_.push_back(part);
+            if (at == std::wstring::npos) return;
+        }
+    }
+    void Write(const std::wstring& path, const std::string& content) {
+        MakeFolders(path.substr(0, path.rfind(L'\\')));
+        const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                        nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, file) << "cannot create a fake JDK file";
+        DWORD written = 0;
+        WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+        CloseHandle(file);
+        files_.push_back(path);
+    }
+
+    std::vector<std::wstring> files_;
+    std::vector<std::wstring> folders_;
+};
+
+testing::Environment* const fakeJavaFolders = testing::AddGlobalTestEnvironment(new FakeJavaFolders);
+
+// Every value of a key as stored, names in their own letter case.
+struct KeySnapshot {
+    std::vector<std::wstring> names;
+    std::vector<RawRegistryValue> values;
+    bool operator==(const KeySnapshot& other) const {
+        if (names != other.names || values.size() != other.values.size()) return false;
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (values[i].type != other.values[i].type || values[i].bytes != other.values[i].bytes) return false;
+        }
+        return true;
+    }
+};
+
+KeySnapshot Snapshot(HKEY root, const std::wstring& path) {
+    KeySnapshot snapshot;
+    RegistryKey key;
+    if (key.Open(root, path.c_str(), KEY_QUERY_VALUE) != ERROR_SUCCESS) return snapshot;
+    for (DWORD index = 0;; ++index) {
+        wchar_t name[16384];
+        DWORD nameChars = ARRAYSIZE(name);
+        if (RegEnumValueW(key.Get(), index, name, &nameChars, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        snapshot.names.emplace_back(name, nameChars);
+        snapshot.values.push_back(ReadRawValue(root, path, snapshot.names.back().c_str()));
+    }
+    return snapshot;
+}
+
+// What one run of the program gave.
+struct CheckRun {
+    bool finished = false;
+    DWORD exitCode = 0xFFFFFFFF;
+    std::string bytes;  // standard output as written
+    Lines lines;        // the same, decoded from the OEM code page
+};
+
+std::wstring CheckProgramPath() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring exe(path, n);
+    return exe.substr(0, exe.rfind(L'\\') + 1) + L"..\\kestrune-check.exe";
+}
+
+Lines SplitLines(const std::wstring& text) {
+    Lines lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find(L"\r\n", start)) != std::wstring::npos; start = end + 2) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    if (start < text.size()) lines.push_back(text.substr(start) + L"<no CRLF>");
+    return lines;
+}
+
+std::wstring FromCodePage(UINT codePage, const std::string& bytes) {
+    const int needed = MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::wstring text(static_cast<size_t>(needed > 0 ? needed : 0), L'\0');
+    if (needed > 0) {
+        MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), &text[0], needed);
+    }
+    return text;
+}
+
+// Runs the program with standard output and error to a pipe, as a script would, and without a
+// console window; standard input is the NUL device. Killed after 30 s.
+CheckRun RunCheck() {
+    CheckRun run;
+    SECURITY_ATTRIBUTES inheritable = {sizeof(inheritable), nullptr, TRUE};
+    HANDLE readEnd = nullptr;
+    HANDLE writeEnd = nullptr;
+    if (!CreatePipe(&readEnd, &writeEnd, &inheritable, 0)) return run;
+    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+    const HANDLE nul = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
+                                   OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nul;
+    startup.hStdOutput = writeEnd;
+    startup.hStdError = writeEnd;
+    const std::wstring exe = CheckProgramPath();
+    std::wstring commandLine = L"\"" + exe + L"\"";
+    PROCESS_INFORMATION process = {};
+    const BOOL started = CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+                                        nullptr, nullptr, &startup, &process);
+    CloseHandle(writeEnd);
+    CloseHandle(nul);
+    if (!started) {
+        CloseHandle(readEnd);
+        return run;
+    }
+    const DWORD deadline = GetTickCount() + 30000;
+    for (;;) {
+        const bool ended = WaitForSingleObject(process.hProcess, 20) == WAIT_OBJECT_0;
+        DWORD available = 0;
+        while (PeekNamedPipe(readEnd, nullptr, 0, nullptr, &available, nullptr) && available > 0) {
+            std::string piece(available, '\0');
+            DWORD read = 0;
+            if (!ReadFile(readEnd, &piece[0], available, &read, nullptr)) break;
+            run.bytes.append(piece, 0, read);
+        }
+        if (ended) {
+            run.finished = true;
+            break;
+        }
+        if (static_cast<LONG>(GetTickCount() - deadline) > 0) {
+            TerminateProcess(process.hProcess, 99);
+            WaitForSingleObject(process.hProcess, 5000);
+            break;
+        }
+    }
+    GetExitCodeProcess(process.hProcess, &run.exitCode);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    CloseHandle(readEnd);
+    run.lines = SplitLines(FromCodePage(GetOEMCP(), run.bytes));
+    return run;
+}
+
+std::wstring Joined(const Lines& lines) {
+    std::wstring text;
+    for (const std::wstring& line : lines) text += line + L"\n";
+    return text;
+}
+
+void SetMachine(const wchar_t* name, const RawRegistryValue& value) {
+    ASSERT_EQ(ERROR_SUCCESS, WriteRawValue(HKEY_LOCAL_MACHINE, kMachineKey, name, value));
+}
+
+void SetUser(const wchar_t* name, const RawRegistryValue& value) {
+    ASSERT_EQ(ERROR_SUCCESS, WriteRawValue(HKEY_CURRENT_USER, kUserKey, name, value));
+}
+
+// Puts the registry in a known state for one case and back as it was afterwards: the
+// machine's Java_Home and Path, the user's Java_Home, Path and CLASSPATH.
+class CheckProgram : public testing::Test {
+protected:
+    void SetUp() override {
+        SetMachine(L"Java_Home", RawRegistryValue::Text(kJdk));
+        SetMachine(L"Path", RawRegistryValue::Text(kBasePath, REG_EXPAND_SZ));
+        for (const wchar_t* name : {L"JAVA_HOME", L"Path", L"CLASSPATH"}) SetUser(name, RawRegistryValue{});
+    }
+
+    // Runs the program and checks that it ended and wrote nothing to the registry.
+    CheckRun RunAndCheckRegistry() {
+        const KeySnapshot machineBefore = Snapshot(HKEY_LOCAL_MACHINE, kMachineKey);
+        const KeySnapshot userBefore = Snapshot(HKEY_CURRENT_USER, kUserKey);
+        const CheckRun run = RunCheck();
+        EXPECT_TRUE(run.finished) << "kestrune-check did not end in 30 s";
+        EXPECT_TRUE(machineBefore == Snapshot(HKEY_LOCAL_MACHINE, kMachineKey)) << "machine variables changed";
+        EXPECT_TRUE(userBefore == Snapshot(HKEY_CURRENT_USER, kUserKey)) << "user variables changed";
+        return run;
+    }
+
+private:
+    SavedRegistryValue machineJavaHome_{HKEY_LOCAL_MACHINE, kMachineKey, L"Java_Home"};
+    SavedRegistryValue machinePath_{HKEY_LOCAL_MACHINE, kMachineKey, L"Path"};
+    SavedRegistryValue userJavaHome_{HKEY_CURRENT_USER, kUserKey, L"JAVA_HOME"};
+    SavedRegistryValue userPath_{HKEY_CURRENT_USER, kUserKey, L"Path"};
+    SavedRegistryValue userClassPath_{HKEY_CURRENT_USER, kUserKey, L"CLASSPATH"};
+};
+
+TEST_F(CheckProgram, AllRightInExactLinesThroughAPipe) {
+    const CheckRun run = RunAndCheckRegistry();
+    EXPECT_EQ(0u, run.exitCode);
+    const Lines expected = {
+        L"Kestrune 检查：新打开的控制台运行哪个 java",
+        L"机器 Java_Home（REG_SZ）：C:\\kestrune-check-tests\\工具\\jdk-17",
+        L"  bin\\java.exe：有　bin\\javac.exe：有　版本：17.0.2",
+        L"用户变量：没有 Java_Home、Path、CLASSPATH",
+        L"新程序的 Java_Home：C:\\kestrune-check-tests\\工具\\jdk-17",
+        L"新程序的 Path（3 项；* 有 java，! 有未展开的 %变量%）：",
+        L"  1   C:\\windows\\system32",
+        L"  2   C:\\windows",
+        L"  3 * C:\\kestrune-check-tests\\工具\\jdk-17\\bin",
+        L"运行的 java：C:\\kestrune-check-tests\\工具\\jdk-17\\bin\\java.exe",
+        L"结论：正常。新打开的控制台运行 Java_Home 指定的 JDK。",
+    };
+    EXPECT_EQ(Joined(expected), Joined(run.lines));
+    // Redirected, the text is in the code page the console tools use: 936 here, where the
+    // program has no console of its own to take an output code page from.
+    ASSERT_EQ(936u, GetOEMCP());
+    std::wstring text;
+    for (const std::wstring& line : expected) text += line + L"\r\n";
+    const int size = WideCharToMultiByte(936, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(936, 0, text.data(), static_cast<int>(text.size()), &bytes[0], size, nullptr, nullptr);
+    EXPECT_TRUE(bytes == run.bytes) << "not the code page 936 bytes of the lines";
+}
+
+// The program started as by a double-click: in a console of its own, which closes with it.
+// The test attaches to that console to read the screen and to press keys.
+class OwnConsole {
+public:
+    // Well beyond the time the program needs to start under Wine on a busy machine.
+    static constexpr DWORD kStartMs = 4000;
+
+    OwnConsole() {
+        const std::wstring exe = CheckProgramPath();
+        std::wstring commandLine = L"\"" + exe + L"\"";
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof(startup);
+        started_ = CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr,
+                                  nullptr, &startup, &process_) != FALSE;
+    }
+    OwnConsole(const OwnConsole&) = delete;
+    OwnConsole& operator=(const OwnConsole&) = delete;
+    ~OwnConsole() {
+        FreeConsole();
+        if (!started_) return;
+        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(process_.hProcess, 99);
+            WaitForSingleObject(process_.hProcess, 5000);
+        }
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+
+    bool Started() const { return started_; }
+    bool Running() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
+
+    // The console's screen, one string a row without trailing blanks, once text appears in
+    // it; empty when it never does within 20 s. The program looks at who shares its console
+    // when it starts; the test attaches only after that, or it would be one of them.
+    Lines WaitForScreen(const std::wstring& text) {
+        if (WaitForSingleObject(process_.hProcess, kStartMs) != WAIT_TIMEOUT) return {};
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            if (Attach()) {
+                const Lines rows = Screen();
+                for (const std::wstring& row : rows) {
+                    if (row.find(text) != std::wstring::npos) return rows;
+                }
+            }
+            Sleep(100);
+        }
+        return {};
+    }
+
+    // Presses and releases a key in the program's console.
+    bool Press(WORD key, wchar_t character) {
+        const UniqueInput input;
+        INPUT_RECORD records[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            records[i].EventType = KEY_EVENT;
+            records[i].Event.KeyEvent.bKeyDown = i == 0;
+            records[i].Event.KeyEvent.wRepeatCount = 1;
+            records[i].Event.KeyEvent.wVirtualKeyCode = key;
+            records[i].Event.KeyEvent.uChar.UnicodeChar = character;
+        }
+        DWORD written = 0;
+        return input.handle != INVALID_HANDLE_VALUE && WriteConsoleInputW(input.handle, records, 2, &written) &&
+               written == 2;
+    }
+
+    bool WaitForExit(DWORD& exitCode) {
+        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) return false;
+        return GetExitCodeProcess(process_.hProcess, &exitCode) != FALSE;
+    }
+
+private:
+    struct UniqueInput {
+        HANDLE handle = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+        ~UniqueInput() {
+            if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+        }
+    };
+
+    bool Attach() {
+        if (attached_) return true;
+        FreeConsole();  // a process can be attached to one console only
+        attached_ = AttachConsole(process_.dwProcessId) != FALSE;
+        return attached_;
+    }
+
+    static Lines Screen() {
+        Lines rows;
+        const HANDLE output = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                          nullptr, OPEN_EXISTING, 0, nullptr);
+        if (output == INVALID_HANDLE_VALUE) return rows;
+        CONSOLE_SCREEN_BUFFER_INFO info = {};
+        if (GetConsoleScreenBufferInfo(output, &info)) {
+            for (SHORT y = 0; y <= info.dwCursorPosition.Y; ++y) {
+                std::wstring row(static_cast<size_t>(info.dwSize.X), L' ');
+                DWORD read = 0;
+                ReadConsoleOutputCharacterW(output, &row[0], static_cast<DWORD>(row.size()), COORD{0, y}, &read);
+                row.resize(read);
+                row.erase(row.find_last_not_of(L' ') + 1);
+                rows.push_back(row);
+            }
+        }
+        CloseHandle(output);
+        return rows;
+    }
+
+    PROCESS_INFORMATION process_ = {};
+    bool started_ = false;
+    bool attached_ = false;
+};
+
+TEST_F(CheckProgram, DoubleClickedItWaitsForAKeyWithTheReportOnOneScreen) {
+    OwnConsole console;
+    ASSERT_TRUE(console.Started());
+    const Lines screen = console.WaitForScreen(L"按任意键关闭");
+    ASSERT_FALSE(screen.empty()) << "no 按任意键关闭 in the program's console";
+    // The report as through the pipe, then the prompt on the line after it, within 25 rows.
+    EXPECT_EQ(L"Kestrune 检查：新打开的控制台运行哪个 java", screen.front());
+    EXPECT_EQ(L"按任意键关闭", screen.back());
+    EXPECT_LE(screen.size(), 25u);
+    EXPECT_EQ(L"结论：正常。新打开的控制台运行 Java_Home 指定的 JDK。", screen[screen.size() - 2]);
+
+    Sleep(300);
+    EXPECT_TRUE(console.Running()) << "it closed without a key";
+    ASSERT_TRUE(console.Press(VK_SHIFT, 0));
+    Sleep(300);
+    EXPECT_TRUE(console.Running()) << "Shift alone is no key to close on";
+    ASSERT_TRUE(console.Press('A', L'a'));
+    DWORD exitCode = 99;
+    ASSERT_TRUE(console.WaitForExit(exitCode)) << "still waiting after a key";
+    EXPECT_EQ(0u, exitCode);
+}
+
+struct State {
+    const char* name;
+    std::function<void()> set;
+    DWORD exitCode;
+    Lines verdict;  // the report's last lines
+};
+
+class CheckProgramStates : public CheckProgram, public testing::WithParamInterface<State> {};
+
+TEST_P(CheckProgramStates, ExitCodeAndCause) {
+    GetParam().set();
+    const CheckRun run = RunAndCheckRegistry();
+    EXPECT_EQ(GetParam().exitCode, run.exitCode) << Joined(run.lines);
+    ASSERT_GE(run.lines.size(), GetParam().verdict.size()) << Joined(run.lines);
+    const Lines ending(run.lines.end() - static_cast<std::ptrdiff_t>(GetParam().verdict.size()), run.lines.end());
+    EXPECT_EQ(Joined(GetParam().verdict), Joined(ending)) << Joined(run.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CheckProgramStates,
+    testing::Values(
+        State{"AllRight", [] {}, 0, {L"结论：正常。新打开的控制台运行 Java_Home 指定的 JDK。"}},
+        State{"JavaEarlierInMachinePath",
+              [] {
+                  SetMachine(
+                      L"Path", RawRegistryValue::Text(kJavaPath + L";" + kBasePath, REG_EXPAND_SZ));
+              },
+              1,
+              {L"运行的 java：C:\\kestrune-check-tests\\javapath\\java.exe",
+               L"结论：Path 中更靠前的文件夹有 java，它先于 JDK 的 java 运行：",
+               L"      Path 第 1 项 C:\\kestrune-check-tests\\javapath"}},
+        State{"UserJavaHomeNamesAnotherJdk",
+              [] {
+                  SetUser(L"JAVA_HOME", RawRegistryValue::Text(kOtherJdk));
+              },
+              1,
+              {L"结论：用户变量 JAVA_HOME 代替了机器 Java_Home，新程序得到另一个文件夹。"}},
+        State{"MachinePathStoredAsRegSz",
+              [] {
+                  SetMachine(L"Path", RawRegistryValue::Text(kBasePath, REG_SZ));
+              },
+              1,
+              {L"  3 ! %Java_Home%\\bin", L"运行的 java：没有（Path 中找不到 java）",
+               L"结论：Path 第 3 项 %Java_Home%\\bin 没有展开，",
+               L"      机器 Path 的类型是 REG_SZ，Windows 不展开其中的 %变量%。"}},
+        State{"NoJavaHome",
+              [] { SetMachine(L"Java_Home", RawRegistryValue{}); },
+              1,
+              {L"结论：没有可用的机器 Java_Home。请用 Kestrune 配置 JDK 的文件夹。"}},
+        State{"FolderWithoutJavaExe",
+              [] {
+                  SetMachine(L"Java_Home", RawRegistryValue::Text(kNotJdk));
+              },
+              1,
+              {L"结论：Java_Home 的文件夹中没有 bin\\java.exe，不是 JDK 的文件夹。"}},
+        State{"RuntimeWithoutJavac",
+              [] {
+                  SetMachine(L"Java_Home", RawRegistryValue::Text(kRuntime));
+              },
+              1,
+              {L"结论：这是 Java 运行环境：java 能运行，但没有 bin\\javac.exe，不能编译。",
+               L"      请把 Java_Home 配置为 JDK 的文件夹。"}}),
+    [](const testing::TestParamInfo<State>& info) { return std::string(info.param.name); });
+
+// The report follows the environment Windows builds, not the registry: where Wine's
+// CreateEnvironmentBlock builds another one than Windows would, the verdict follows Wine's.
+// Each case is one such difference; the expected verdict is taken from the block this test
+// gets itself, so the test holds on Windows and on Wine versions that behave like it.
+TEST_F(CheckProgram, VerdictFollowsTheEnvironmentWindowsBuilds) {
+    const struct {
+        const char* difference;
+        std::function<void()> set;
+    } cases[] = {
+        // Wine skips a value longer than 1,024 characters; Windows keeps it.
+        {"long machine Path",
+         [&] { SetMachine(L"Path", RawRegistryValue::Text(std::wstring(1100, L';') + kBasePath, REG_EXPAND_SZ)); }},
+        // Windows appends the user's Path to the machine's; Wine 8 leaves the user's out.
+        {"JDK only in the user's Path",
+         [&] {
+             SetMachine(L"Path", RawRegistryValue::Text(L"C:\\windows\\system32;C:\\windows", REG_EXPAND_SZ));
+             SetUser(L"Path", RawRegistryValue::Text(L"%Java_Home%\\bin", REG_EXPAND_SZ));
+         }},
+        // Windows expands REG_EXPAND_SZ values only with variables of earlier steps, so a
+        // machine Java_Home of that type is not yet there when the machine Path is expanded;
+        // Wine expands in two passes over the values and so finds it.
+        {"Java_Home itself REG_EXPAND_SZ",
+         [&] { SetMachine(L"Java_Home", RawRegistryValue::Text(kJdk, REG_EXPAND_SZ)); }},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        c.set();
+        std::vector<EnvironmentEntry> environment;
+        ASSERT_EQ(static_cast<DWORD>(ERROR_SUCCESS),
+                  ReadNewProcessEnvironment(SystemEnvironmentBlockFunctions(), environment));
+        const std::wstring* path = FindEntry(environment, L"Path");
+        const bool jdkInPath = path != nullptr && path->find(kJdk + L"\\bin") != std::wstring::npos;
+        const CheckRun run = RunAndCheckRegistry();
+        EXPECT_EQ(jdkInPath ? 0u : 1u, run.exitCode) << c.difference << "\n" << Joined(run.lines);
+        ASSERT_FALSE(run.lines.empty()) << c.difference;
+        if (!jdkInPath) {
+            const std::wstring report = Joined(run.lines);
+            const bool named = report.find(L" 没有展开，\n") != std::wstring::npos ||
+                               report.find(L"结论：Path 中没有含 java 的文件夹") != std::wstring::npos;
+            EXPECT_TRUE(named) << c.difference << "\n" << report;
+        }
+        std::printf("%s: the JDK %s in the new Path, exit code %lu\n", c.difference,
+                    jdkInPath ? "is" : "is not", run.exitCode);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// The report of kestrune-check: its exact lines, the Path listing cut to one screen, and
+// long paths cut to the console's width.
+#include "CheckFactsSample.h"
+#include "PathListing.h"
+#include "ReportText.h"
+#include "ScreenColumns.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::wstring>;
+
+CheckFacts Facts() {
+    return AllRightFacts(L"C:\\工具\\jdk-17");
+}
+
+TEST(CheckReport, AllRight) {
+    const CheckFacts facts = Facts();
+    EXPECT_EQ((Lines{
+                  L"Kestrune 检查：新打开的控制台运行哪个 java",
+                  L"机器 Java_Home（REG_SZ）：C:\\工具\\jdk-17",
+                  L"  bin\\java.exe：有　bin\\javac.exe：有　版本：17.0.2",
+                  L"用户变量：没有 Java_Home、Path、CLASSPATH",
+                  L"新程序的 Java_Home：C:\\工具\\jdk-17",
+                  L"新程序的 Path（2 项；* 有 java，! 有未展开的 %变量%）：",
+                  L"  1   C:\\windows",
+                  L"  2 * C:\\工具\\jdk-17\\bin",
+                  L"运行的 java：C:\\工具\\jdk-17\\bin\\java.exe",
+                  L"结论：正常。新打开的控制台运行 Java_Home 指定的 JDK。",
+              }),
+              ReportLines(facts, JudgeFacts(facts)));
+}
+
+TEST(CheckReport, UserVariablesAndAnExpandedJavaHome) {
+    CheckFacts facts = Facts();
+    facts.machine[0] = {L"JAVA_HOME", StoredType::ExpandString, 2, L"%Tools%\\jdk-17"};
+    facts.user = {{L"java_home", StoredType::String, 1, L"C:\\jdk-8"},
+                  {L"PATH", StoredType::ExpandString, 2, L"C:\\mine"},
+                  {L"ClassPath", StoredType::String, 1, L"."}};
+    facts.jdk.hasJavac = false;
+    facts.jdk.version.clear();
+    facts.newProcess[0] = {L"java_home", L"C:\\jdk-8"};
+    const Lines lines = ReportLines(facts, JudgeFacts(facts));
+    EXPECT_EQ((Lines{
+                  L"Kestrune 检查：新打开的控制台运行哪个 java",
+                  L"机器 JAVA_HOME（REG_EXPAND_SZ）：%Tools%\\jdk-17",
+                  L"  展开后：C:\\工具\\jdk-17",
+                  L"  bin\\java.exe：有　bin\\javac.exe：没有　版本：不明",
+                  L"用户 java_home（REG_SZ）：C:\\jdk-8，代替机器的值",
+                  L"用户 PATH（REG_EXPAND_SZ）：接在机器 Path 之后",
+                  L"用户 ClassPath（REG_SZ）：.，代替机器的值",
+                  L"新程序的 Java_Home：C:\\jdk-8",
+              }),
+              Lines(lines.begin(), lines.begin() + 8));
+    EXPECT_EQ(L"结论：用户变量 java_home 代替了机器 Java_Home，新程序得到另一个文件夹。", lines.back());
+}
+
+TEST(CheckReport, EachCauseNamesWhatIsInvolved) {
+    const struct {
+        const char* name;
+        void (*change)(CheckFacts&);
+        Lines ending;
+    } cases[] = {
+        {"another java first",
+         [](CheckFacts& f) {
+             f.path.insert(f.path.begin(), {L"C:\\ProgramData\\Oracle\\Java\\javapath",
+                                            L"C:\\ProgramData\\Oracle\\Java\\javapath\\java.exe", false, false});
+         },
+         {L"  1 * C:\\ProgramData\\Oracle\\Java\\javapath", L"  2   C:\\windows", L"  3 * C:\\工具\\jdk-17\\bin",
+          L"运行的 java：C:\\ProgramData\\Oracle\\Java\\javapath\\java.exe",
+          L"结论：Path 中更靠前的文件夹有 java，它先于 JDK 的 java 运行：",
+          L"      Path 第 1 项 C:\\ProgramData\\Oracle\\Java\\javapath"}},
+        {"machine Path stored as REG_SZ",
+         [](CheckFacts& f) {
+             f.machine[1].type = StoredType::String;
+             f.machine[1].rawType = 1;
+             f.path[1] = {L"%Java_Home%\\bin", L"", true, true};
+         },
+         {L"  1   C:\\windows", L"  2 ! %Java_Home%\\bin", L"运行的 java：没有（Path 中找不到 java）",
+          L"结论：Path 第 2 项 %Java_Home%\\bin 没有展开，",
+          L"      机器 Path 的类型是 REG_SZ，Windows 不展开其中的 %变量%。"}},
+        {"left unexpanded though stored as REG_EXPAND_SZ",
+         [](CheckFacts& f) { f.path[1] = {L"%Java_Home%\\bin", L"", true, true}; },
+         {L"结论：Path 第 2 项 %Java_Home%\\bin 没有展开，", L"      展开 Path 时其中的变量还没有值。"}},
+        {"no java in Path", [](CheckFacts& f) { f.path.pop_back(); },
+         {L"运行的 java：没有（Path 中找不到 java）", L"结论：Path 中没有含 java 的文件夹，应有：",
+          L"      C:\\工具\\jdk-17\\bin"}},
+        {"runtime without javac", [](CheckFacts& f) { f.jdk.hasJavac = false; },
+         {L"结论：这是 Java 运行环境：java 能运行，但没有 bin\\javac.exe，不能编译。",
+          L"      请把 Java_Home 配置为 JDK 的文件夹。"}},
+        {"no bin\\java.exe",
+         [](CheckFacts& f) {
+             f.jdk.hasJava = false;
+             f.jdk.hasJavac = false;
+         },
+         {L"结论：Java_Home 的文件夹中没有 bin\\java.exe，不是 JDK 的文件夹。"}},
+        {"no Java_Home",
+         [](CheckFacts& f) {
+             f.machine.erase(f.machine.begin());
+             f.jdk = {};
+         },
+         {L"结论：没有可用的机器 Java_Home。请用 Kestrune 配置 JDK 的文件夹。"}},
+        {"cannot read",
+         [](CheckFacts& f) {
+             f.userKey = {true, 5};
+             f.environment = {true, 127};
+         },
+         {L"Kestrune 检查：新打开的控制台运行哪个 java",
+          L"无法读取用户环境变量（HKCU\\Environment，错误 5）",
+          L"无法得到新程序的环境（CreateEnvironmentBlock，错误 127）", L"结论：无法读取所需的信息，不能检查。"}},
+    };
+    for (const auto& c : cases) {
+        CheckFacts facts = Facts();
+        c.change(facts);
+        const Lines lines = ReportLines(facts, JudgeFacts(facts));
+        ASSERT_GE(lines.size(), c.ending.size()) << c.name;
+        EXPECT_EQ(c.ending, Lines(lines.end() - static_cast<std::ptrdiff_t>(c.ending.size()), lines.end())) << c.name;
+    }
+}
+
+TEST(CheckReport, FitsOneScreenWithALongPathOfLongFolders) {
+    CheckFacts facts = Facts();
+    facts.user = {{L"JAVA_HOME", StoredType::String, 1, L"C:\\工具\\jdk-17"},
+                  {L"Path", StoredType::String, 1, L"C:\\x"},
+                  {L"CLASSPATH", StoredType::String, 1, std::wstring(300, L'c')}};
+    facts.path.clear();
+    for (int i = 0; i < 60; ++i) {
+        facts.path.push_back({L"C:\\很长的文件夹名称\\" + std::wstring(80, static_cast<wchar_t>(L'a' + i % 26)) +
+                                  L"\\bin" + std::to_wstring(i),
+                              L"", false, false});
+    }
+    facts.path[40].javaFile = L"C:\\工具\\jdk-17\\bin\\java.exe";
+    facts.path[30].javaFile = L"C:\\javapath\\java.exe";
+    facts.path[35].unexpanded = true;
+    const Lines lines = ReportLines(facts, JudgeFacts(facts));
+    EXPECT_LE(lines.size(), kReportLines);
+    EXPECT_EQ(kReportLines, lines.size()) << "the listing takes the room there is";
+    for (const std::wstring& line : lines) EXPECT_LE(ColumnsOf(line), kReportColumns) << line.size();
+    // The marked entries are listed, whatever else is left out.
+    const auto listed = [&](const std::wstring& start) {
+        for (const std::wstring& line : lines) {
+            if (line.rfind(start, 0) == 0) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(listed(L" 31 * ")) << "another java";
+    EXPECT_TRUE(listed(L" 36 ! ")) << "unexpanded";
+    EXPECT_TRUE(listed(L" 41 * ")) << "the JDK";
+    EXPECT_TRUE(listed(L"  1   ")) << "the first folder searched";
+    EXPECT_TRUE(listed(L"      ...（省略第 ")) << "a run left out";
+}
+
+TEST(CheckPathListing, ListsMarkedEntriesAndAsManyLeadingOnesAsFit) {
+    const auto rows = [](const std::vector<bool>& marked, size_t maxRows) {
+        std::wstring text;
+        for (const PathRow& row : ChoosePathRows(marked, maxRows)) {
+            text += row.omitted ? L"[" + std::to_wstring(row.first + 1) + L"-" + std::to_wstring(row.last + 1) + L"]"
+                                : std::to_wstring(row.first + 1);
+            text += L' ';
+        }
+        return text;
+    };
+    const bool o = false;
+    const bool M = true;
+    EXPECT_EQ(L"1 2 3 ", rows({o, o, o}, 3));
+    EXPECT_EQ(L"1 2 3 ", rows({o, o, o}, 10));
+    EXPECT_EQ(L"1 [2-3] ", rows({o, o, o}, 2));
+    EXPECT_EQ(L"1 2 [3-5] 6 ", rows({o, o, o, o, o, M}, 4));
+    EXPECT_EQ(L"1 [2-4] 5 [6-6] 7 ", rows({o, o, o, o, M, o, M}, 5));
+    EXPECT_EQ(L"[1-3] 4 5 ", rows({o, o, o, M, M}, 3));
+    EXPECT_EQ(L"1 2 [3-5] ", rows({M, M, M, M, M}, 3)) << "more marked entries than room";
+    EXPECT_EQ(L"[1-2] ", rows({M, M}, 1));
+    EXPECT_EQ(L"", rows({}, 5));
+}
+
+TEST(CheckScreenColumns, CountsChineseAsTwoAndCutsInTheMiddle) {
+    EXPECT_EQ(4u, ColumnsOf(L"abcd"));
+    EXPECT_EQ(7u, ColumnsOf(L"中文：x"));
+    EXPECT_EQ(L"short", FitColumns(L"short", 10));
+    EXPECT_EQ(L"C:\\Program...cle\\Java\\javapath",
+              FitColumns(L"C:\\Program Files\\Common Files\\Oracle\\Java\\javapath", 30));
+    const std::wstring chinese = FitColumns(L"C:\\很长很长很长很长很长很长的文件夹\\bin", 20);
+    EXPECT_LE(ColumnsOf(chinese), 20u);
+    EXPECT_EQ(L"\\bin", chinese.substr(chinese.size() - 4));
+    // A character outside the BMP is a surrogate pair: two columns, never cut in half.
+    const std::wstring pairs = L"C:\\\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\\bin";
+    EXPECT_EQ(19u, ColumnsOf(pairs));
+    EXPECT_EQ(L"C:\\...\U0001F600\U0001F600\\bin", FitColumns(pairs, 14));
+}
+
+}  // namespace
