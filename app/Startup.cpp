@@ -34,10 +34,10 @@ void EnterExecutableFolder() {
 
 int RunMessageLoop(MainWindow& window) {
     MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (window.PreTranslateKey(message)) continue;
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
     return static_cast<int>(message.wParam);  // the code given with WM_QUIT: 0
 }
@@ -50,7 +50,7 @@ int RunProgram(HINSTANCE instance) {
 
     MainWindow window;
     if (!window.Create(instance)) {
-        MessageBoxA(nullptr, "无法创建主窗口，程序将退出。", "Kestrune", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+        MessageBoxW(nullptr, L"无法创建主窗口，程序将退出。", L"Kestrune", MB_OK | MB_ICONERROR | MB_TASKMODAL);
         return -1;
     }
     window.Show();
