@@ -63,6 +63,18 @@ Text ClickForMessage(const KestruneProcess& app, HWND button) {
     return message;
 }
 
+// Like ClickForMessage, read with the wide functions only: the box's caption must be the
+// Information box's, and its message is given as the program handed it to Windows.
+std::wstring ClickForInformation(const KestruneProcess& app, HWND button) {
+    PostMessageW(button, BM_CLICK, 0, 0);
+    const HWND box = app.WaitForInformationBox();
+    if (box == nullptr) return L"<no Information box>";
+    EXPECT_EQ(L"信息：", WideText(box));
+    const std::wstring message = MessageBoxWideText(box);
+    EXPECT_TRUE(CloseMessageBox(box));
+    return message;
+}
+
 // Registers the shell stand-in as "WScript.Shell" for the run of this program only, and hands
 // the ProgID back afterwards, so other test programs keep finding Wine's own object.
 class StandInRegistration : public testing::Environment {
@@ -291,12 +303,7 @@ TEST_F(EndToEndAnyCodePage, WindowTextsAreTheChineseTexts) {
     EXPECT_EQ((std::vector<std::wstring>{L"注意：请用管理员权限运行！！", L"打开目录", L"jdk目录：", L"配置环境变量", L""}),
               texts);
 
-    PostMessageW(app.OpenDirButton(), BM_CLICK, 0, 0);
-    const HWND hint = app.WaitForInformationBox();
-    ASSERT_NE(nullptr, hint);
-    EXPECT_EQ(L"信息：", WideText(hint));
-    EXPECT_EQ(L"请打开bin目录下的java.exe", MessageBoxWideText(hint));
-    ASSERT_TRUE(CloseMessageBox(hint));
+    EXPECT_EQ(L"请打开bin目录下的java.exe", ClickForInformation(app, app.OpenDirButton()));
     const HWND dialog = app.WaitForFileDialog();
     ASSERT_NE(nullptr, dialog);
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -307,12 +314,7 @@ TEST_F(EndToEndAnyCodePage, WindowTextsAreTheChineseTexts) {
 TEST_F(EndToEndAnyCodePage, AsciiFolderIsConfiguredAndSaysSoInChinese) {
     ASSERT_TRUE(app.Start());
     SetText(app.FolderEdit(), L"C:\\Java\\jdk-17");
-    PostMessageW(app.ConfigureButton(), BM_CLICK, 0, 0);
-    const HWND box = app.WaitForInformationBox();
-    ASSERT_NE(nullptr, box);
-    EXPECT_EQ(L"信息：", WideText(box));
-    EXPECT_EQ(L"配置成功！！", MessageBoxWideText(box));
-    EXPECT_TRUE(CloseMessageBox(box));
+    EXPECT_EQ(L"配置成功！！", ClickForInformation(app, app.ConfigureButton()));
     EXPECT_TRUE(SameValue(RawRegistryValue::Text(L"C:\\Java\\jdk-17", REG_SZ), MachineValue(L"Java_Home")));
     CloseByEsc();
 }
@@ -326,11 +328,7 @@ TEST_F(EndToEndAnyCodePage, FolderTheCodePageCannotHoldWritesNothingAndSaysSo) {
     ASSERT_TRUE(app.Start());
     SetText(app.FolderEdit(), folder);
 
-    PostMessageW(app.ConfigureButton(), BM_CLICK, 0, 0);
-    const HWND box = app.WaitForInformationBox();
-    ASSERT_NE(nullptr, box);
-    EXPECT_EQ(L"目录名含有本系统无法保存的字符，未做任何修改。", MessageBoxWideText(box));
-    EXPECT_TRUE(CloseMessageBox(box));
+    EXPECT_EQ(L"目录名含有本系统无法保存的字符，未做任何修改。", ClickForInformation(app, app.ConfigureButton()));
     EXPECT_TRUE(SameValue(RawRegistryValue{}, MachineValue(L"Java_Home")));
     EXPECT_TRUE(SameValue(path, MachineValue(L"Path")));
     EXPECT_TRUE(SameValue(RawRegistryValue{}, MachineValue(L"CLASSPATH")));
