@@ -17,7 +17,7 @@ public:
     // Tells the other programs that the environment variables changed.
     virtual void AnnounceEnvironmentChange() = 0;
     // Shows a modal Information box and returns when the user has closed it.
-    virtual void ShowInformation(const Text& message) = 0;
+    virtual void ShowInformation(const wchar_t* message) = 0;
     // Shows the open-file dialog; true when the user accepted a file.
     virtual bool ShowFileDialog() = 0;
     // The full path the dialog accepted last, in UTF-16.

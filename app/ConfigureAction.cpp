@@ -5,7 +5,7 @@
 #include "JdkSettings.h"
 #include "PathJoin.h"
 
-Text ConfigureMessage(const Text& readBack, const Text& folder) {
+const wchar_t* ConfigureMessage(const Text& readBack, const Text& folder) {
     return readBack == folder ? kConfiguredMessage : kNotConfiguredMessage;
 }
 

@@ -4,7 +4,7 @@
 
 // The message for a run: success exactly when Java_Home read back holds the same bytes as
 // the edit box (letter case counts, nothing trimmed).
-Text ConfigureMessage(const Text& readBack, const Text& folder);
+const wchar_t* ConfigureMessage(const Text& readBack, const Text& folder);
 
 // The click of 配置环境变量: sets Java_Home to the edit box's folder, appends the JDK entries
 // to Path, replaces CLASSPATH, all machine-wide, and says whether Java_Home took effect.

@@ -2,6 +2,6 @@
 
 #include <windows.h>
 
-void ShowInformationBox(const Text& message) {
-    MessageBoxA(nullptr, message.c_str(), "信息：", MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+void ShowInformationBox(const wchar_t* message) {
+    MessageBoxW(nullptr, message, L"信息：", MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
 }

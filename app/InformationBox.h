@@ -1,6 +1,4 @@
 #pragma once
 
-#include "Text.h"
-
 // The program's one kind of message: caption "信息：", OK only, task-modal, no owner.
-void ShowInformationBox(const Text& message);
+void ShowInformationBox(const wchar_t* message);

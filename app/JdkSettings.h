@@ -9,7 +9,8 @@ inline constexpr char kJdkPathEntries[] = "%Java_Home%\\bin;%Java_Home%\\jre\\bi
 inline constexpr char kJdkClassPath[] =
     ".;%Java_Home%\\bin;%Java_Home%\\lib\\dt.jar;%Java_Home%\\lib\\tools.jar";
 
-inline constexpr char kConfiguredMessage[] = "配置成功！！";
-inline constexpr char kNotConfiguredMessage[] = "配置失败，请用管理员权限运行！！";
+// The messages reach Windows as UTF-16, so they read right whatever the system's code page.
+inline constexpr wchar_t kConfiguredMessage[] = L"配置成功！！";
+inline constexpr wchar_t kNotConfiguredMessage[] = L"配置失败，请用管理员权限运行！！";
 // A folder name this system's code page cannot hold would be stored with look-alikes or "?".
-inline constexpr char kUnstorableFolderMessage[] = "目录名含有本系统无法保存的字符，未做任何修改。";
+inline constexpr wchar_t kUnstorableFolderMessage[] = L"目录名含有本系统无法保存的字符，未做任何修改。";

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr char kWindowClass[] = "KestruneMainWindow";
-constexpr char kCaption[] = "Kestrune";
+constexpr wchar_t kWindowClass[] = L"KestruneMainWindow";
+constexpr wchar_t kCaption[] = L"Kestrune";
 constexpr int kOuterWidth = 380;
 constexpr int kOuterHeight = 216;
 // A fixed frame: no sizing border and no maximise box, but moveable and minimisable.
@@ -35,8 +35,8 @@ constexpr DWORD kEditStyle = WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
 
 struct ControlLayout {
     int id;
-    const char* windowClass;
-    const char* text;
+    const wchar_t* windowClass;
+    const wchar_t* text;
     DWORD style;
     DWORD exStyle;
     int left, top, width, height;  // client coordinates of the window
@@ -45,29 +45,29 @@ struct ControlLayout {
 
 // In the order the window lists its controls; the file dialog has no control.
 constexpr ControlLayout kControls[] = {
-    {kWarningLabelId, kTransparentLabelClass, "注意：请用管理员权限运行！！", 0, 0, 64, 152, 248, 24, &kWarningLook},
-    {kOpenDirButtonId, "Button", "打开目录", kButtonStyle, 0, 80, 104, 88, 40, nullptr},
-    {kFolderLabelId, kTransparentLabelClass, "jdk目录：", 0, 0, 16, 40, 56, 32, &kFolderLabelLook},
-    {kConfigureButtonId, "Button", "配置环境变量", kButtonStyle, 0, 224, 104, 88, 40, nullptr},
-    {kFolderEditId, "Edit", "", kEditStyle, WS_EX_CLIENTEDGE, 72, 40, 272, 32, nullptr},
+    {kWarningLabelId, kTransparentLabelClass, L"注意：请用管理员权限运行！！", 0, 0, 64, 152, 248, 24, &kWarningLook},
+    {kOpenDirButtonId, L"Button", L"打开目录", kButtonStyle, 0, 80, 104, 88, 40, nullptr},
+    {kFolderLabelId, kTransparentLabelClass, L"jdk目录：", 0, 0, 16, 40, 56, 32, &kFolderLabelLook},
+    {kConfigureButtonId, L"Button", L"配置环境变量", kButtonStyle, 0, 224, 104, 88, 40, nullptr},
+    {kFolderEditId, L"Edit", L"", kEditStyle, WS_EX_CLIENTEDGE, 72, 40, 272, 32, nullptr},
 };
 
 bool RegisterMainWindow(HINSTANCE instance, WNDPROC windowProc) {
-    WNDCLASSEXA windowClass = {};
-    if (GetClassInfoExA(instance, kWindowClass, &windowClass)) return true;
+    WNDCLASSEXW windowClass = {};
+    if (GetClassInfoExW(instance, kWindowClass, &windowClass)) return true;
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = windowProc;
     windowClass.hInstance = instance;
-    windowClass.hIcon = static_cast<HICON>(LoadImageA(
-        instance, "DEFAULT_ICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+    windowClass.hIcon = static_cast<HICON>(LoadImageW(
+        instance, L"DEFAULT_ICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
         GetSystemMetrics(SM_CYICON), LR_SHARED));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageA(
-        instance, "DEFAULT_ICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(
+        instance, L"DEFAULT_ICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
         GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kWindowClass;
-    return RegisterClassExA(&windowClass) != 0;
+    return RegisterClassExW(&windowClass) != 0;
 }
 
 HFONT DefaultGuiFont() {
@@ -91,7 +91,7 @@ bool MainWindow::Create(HINSTANCE instance) {
     // Centred on the primary screen's full size, not its work area.
     const int left = (GetSystemMetrics(SM_CXSCREEN) - kOuterWidth) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - kOuterHeight) / 2;
-    if (!CreateWindowExA(0, kWindowClass, kCaption, kWindowStyle, left, top, kOuterWidth,
+    if (!CreateWindowExW(0, kWindowClass, kCaption, kWindowStyle, left, top, kOuterWidth,
                          kOuterHeight, nullptr, nullptr, instance, this)) {
         return false;
     }
@@ -118,7 +118,7 @@ bool MainWindow::PreTranslateKey(const MSG& message) {
         MoveFocus(GetKeyState(VK_SHIFT) < 0);
         return true;
     case VK_ESCAPE:
-        SendMessageA(window_, WM_CLOSE, 0, 0);
+        SendMessageW(window_, WM_CLOSE, 0, 0);
         return true;
     }
     return false;
@@ -139,7 +139,7 @@ void MainWindow::AnnounceEnvironmentChange() {
     BroadcastEnvironmentChange();
 }
 
-void MainWindow::ShowInformation(const Text& message) {
+void MainWindow::ShowInformation(const wchar_t* message) {
     ShowInformationBox(message);
     // The box has no owner and kept this window disabled until it was gone, so the system
     // may have found no window to activate; the user was working here, so come back.
@@ -156,18 +156,18 @@ std::wstring MainWindow::ChosenFile() {
 
 LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->window_ = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (!self) return DefWindowProcA(window, message, wParam, lParam);
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         self->window_ = nullptr;
         // The object may create a window again; one that then fails must post no quit.
         self->created_ = false;
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     }
     return self->HandleMessage(message, wParam, lParam);
 }
@@ -197,24 +197,23 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (created_) PostQuitMessage(0);
         return 0;
     }
-    return DefWindowProcA(window_, message, wParam, lParam);
+    return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 bool MainWindow::OnCreate() {
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window_, GWLP_HINSTANCE));
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
     HWND created[std::size(kControls)] = {};
     for (std::size_t i = 0; i < std::size(kControls); ++i) {
         const ControlLayout& c = kControls[i];
-        // Created hidden and shown once all exist, without taking the activation. The system
-        // controls are Unicode windows, so the edit box holds whatever is typed or pasted,
-        // even characters the ANSI code page lacks.
-        created[i] = CreateWindowExW(c.exStyle, WideFromAnsi(c.windowClass).c_str(),
-                                     WideFromAnsi(c.text).c_str(), WS_CHILD | c.style, c.left,
+        // Created hidden and shown once all exist, without taking the activation. Unicode
+        // windows: the texts show whatever the system's code page, and the edit box holds
+        // whatever is typed or pasted.
+        created[i] = CreateWindowExW(c.exStyle, c.windowClass, c.text, WS_CHILD | c.style, c.left,
                                      c.top, c.width, c.height, window_,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance,
                                      const_cast<LabelLook*>(c.look));
         if (!created[i]) return false;
-        SendMessageA(created[i], WM_SETFONT, reinterpret_cast<WPARAM>(DefaultGuiFont()), FALSE);
+        SendMessageW(created[i], WM_SETFONT, reinterpret_cast<WPARAM>(DefaultGuiFont()), FALSE);
     }
     for (HWND control : created) ShowWindow(control, SW_SHOWNA);
     folderEdit_ = GetDlgItem(window_, kFolderEditId);

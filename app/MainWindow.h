@@ -29,7 +29,7 @@ public:
     std::wstring FolderText() override;
     void SetFolderText(const Text& folder) override;
     void AnnounceEnvironmentChange() override;
-    void ShowInformation(const Text& message) override;
+    void ShowInformation(const wchar_t* message) override;
     bool ShowFileDialog() override;
     std::wstring ChosenFile() override;
 

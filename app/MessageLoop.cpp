@@ -9,6 +9,6 @@ int RunMessageLoop(const MessagePreTranslation& preTranslate, MessageSource getM
         if (got == 0) return static_cast<int>(message.wParam);
         if (preTranslate(message)) continue;
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
 }

@@ -41,7 +41,7 @@ int RunProgram(HINSTANCE instance) {
 
     MainWindow window;
     if (!window.Create(instance)) {
-        MessageBoxA(nullptr, "无法创建主窗口，程序将退出。", "Kestrune", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+        MessageBoxW(nullptr, L"无法创建主窗口，程序将退出。", L"Kestrune", MB_OK | MB_ICONERROR | MB_TASKMODAL);
         return -1;
     }
     window.Show();

@@ -1,6 +1,6 @@
 #include "TransparentLabel.h"
 
-#include "Text.h"
+#include <string>
 
 namespace {
 
@@ -8,7 +8,7 @@ namespace {
 constexpr int kFontSlot = 0;
 
 const LabelLook* LookOf(HWND label) {
-    return reinterpret_cast<const LabelLook*>(GetWindowLongPtrA(label, GWLP_USERDATA));
+    return reinterpret_cast<const LabelLook*>(GetWindowLongPtrW(label, GWLP_USERDATA));
 }
 
 // Lets the parent paint its background under the label, as if the label were not there.
@@ -18,7 +18,7 @@ void PaintParentBackground(HWND label, HDC dc) {
     MapWindowPoints(label, parent, &origin, 1);
     POINT previous;
     OffsetViewportOrgEx(dc, -origin.x, -origin.y, &previous);
-    SendMessageA(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    SendMessageW(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
     SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
 }
 
@@ -27,16 +27,16 @@ void Paint(HWND label) {
     const HDC dc = BeginPaint(label, &paint);
     PaintParentBackground(label, dc);
 
-    Text text(GetWindowTextLengthA(label), '\0');
-    const int length = GetWindowTextA(label, text.data(), static_cast<int>(text.size()) + 1);
+    std::wstring text(GetWindowTextLengthW(label), L'\0');
+    const int length = GetWindowTextW(label, &text[0], static_cast<int>(text.size()) + 1);
     RECT box;
     GetClientRect(label, &box);
-    const auto font = reinterpret_cast<HFONT>(GetWindowLongPtrA(label, kFontSlot));
+    const auto font = reinterpret_cast<HFONT>(GetWindowLongPtrW(label, kFontSlot));
     const HGDIOBJ previousFont = font ? SelectObject(dc, font) : nullptr;
     const LabelLook* look = LookOf(label);
     SetTextColor(dc, look ? look->color : GetSysColor(COLOR_WINDOWTEXT));
     SetBkMode(dc, TRANSPARENT);
-    DrawTextA(dc, text.c_str(), length, &box,
+    DrawTextW(dc, text.c_str(), length, &box,
               (look ? look->alignment : 0) | DT_SINGLELINE | DT_NOPREFIX);
     if (previousFont) SelectObject(dc, previousFont);
     EndPaint(label, &paint);
@@ -45,8 +45,8 @@ void Paint(HWND label) {
 LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCCREATE: {
-        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(label, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(label, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
         break;
     }
     case WM_ERASEBKGND:
@@ -55,25 +55,25 @@ LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lPara
         Paint(label);
         return 0;
     case WM_SETFONT:
-        SetWindowLongPtrA(label, kFontSlot, static_cast<LONG_PTR>(wParam));
+        SetWindowLongPtrW(label, kFontSlot, static_cast<LONG_PTR>(wParam));
         if (LOWORD(lParam)) InvalidateRect(label, nullptr, FALSE);
         return 0;
     case WM_GETFONT:
-        return GetWindowLongPtrA(label, kFontSlot);
+        return GetWindowLongPtrW(label, kFontSlot);
     case WM_SETTEXT: {
-        const LRESULT result = DefWindowProcA(label, message, wParam, lParam);
+        const LRESULT result = DefWindowProcW(label, message, wParam, lParam);
         InvalidateRect(label, nullptr, FALSE);
         return result;
     }
     }
-    return DefWindowProcA(label, message, wParam, lParam);
+    return DefWindowProcW(label, message, wParam, lParam);
 }
 
 }  // namespace
 
 bool RegisterTransparentLabel(HINSTANCE instance) {
-    WNDCLASSEXA windowClass = {};
-    if (GetClassInfoExA(instance, kTransparentLabelClass, &windowClass)) return true;
+    WNDCLASSEXW windowClass = {};
+    if (GetClassInfoExW(instance, kTransparentLabelClass, &windowClass)) return true;
     windowClass.cbSize = sizeof(windowClass);
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = LabelProc;
@@ -81,5 +81,5 @@ bool RegisterTransparentLabel(HINSTANCE instance) {
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kTransparentLabelClass;
-    return RegisterClassExA(&windowClass) != 0;
+    return RegisterClassExW(&windowClass) != 0;
 }

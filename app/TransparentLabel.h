@@ -4,7 +4,7 @@
 
 // A one-line label without a background of its own: it draws its text straight onto its
 // parent's background, with the font given by WM_SETFONT and no mnemonic processing.
-inline constexpr char kTransparentLabelClass[] = "KestruneTransparentLabel";
+inline constexpr wchar_t kTransparentLabelClass[] = L"KestruneTransparentLabel";
 
 // How a label draws its text; passed as the label's creation parameter and kept by it, so
 // it must outlive the label.

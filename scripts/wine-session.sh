@@ -7,10 +7,14 @@ wine_session_start() {
     # Wine takes the code page from LC_ALL; Chinese file names also need the glibc locale,
     # compiled into the build folder so the system is left as it is.
     locale_dir="$(dirname "$prefix")/locale"
-    if [ ! -d "$locale_dir/zh_CN.UTF-8" ]; then
-        mkdir -p "$locale_dir"
-        localedef -i zh_CN -f UTF-8 "$locale_dir/zh_CN.UTF-8" 2>/dev/null || true
-    fi
+    # English (code page 1252) is for the tests of the program on an English Windows.
+    local name
+    for name in zh_CN en_US; do
+        if [ ! -d "$locale_dir/$name.UTF-8" ]; then
+            mkdir -p "$locale_dir"
+            localedef -i "$name" -f UTF-8 "$locale_dir/$name.UTF-8" 2>/dev/null || true
+        fi
+    done
     export LOCPATH="$locale_dir"
     export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all
     { export LC_ALL=zh_CN.UTF-8; } 2>/dev/null  # this shell itself does not use LOCPATH

@@ -1,5 +1,6 @@
 // The click of 配置环境变量, run against a fake window and the shell double.
 #include "AnsiText.h"
+#include "CodePage936.h"
 #include "ConfigureAction.h"
 #include "JdkSettings.h"
 #include "ProcessVariable.h"
@@ -17,10 +18,9 @@ using testing::IsEmpty;
 
 namespace {
 
-const Text kSuccess = "\xC5\xE4\xD6\xC3\xB3\xC9\xB9\xA6\xA3\xA1\xA3\xA1";  // 配置成功！！
-const Text kFailure =
-    "\xC5\xE4\xD6\xC3\xCA\xA7\xB0\xDC\xA3\xAC\xC7\xEB\xD3\xC3\xB9\xDC\xC0\xED\xD4\xB1\xC8\xA8\xCF\xDE\xD4\xCB"
-    "\xD0\xD0\xA3\xA1\xA3\xA1";  // 配置失败，请用管理员权限运行！！
+const std::wstring kSuccess = L"\x914D\x7F6E\x6210\x529F\xFF01\xFF01";  // 配置成功！！
+const std::wstring kFailure = L"\x914D\x7F6E\x5931\x8D25\xFF0C\x8BF7\x7528\x7BA1\x7406\x5458\x6743\x9650"
+                              L"\x8FD0\x884C\xFF01\xFF01";  // 配置失败，请用管理员权限运行！！
 const Text kFolder = "C:\\Java\\jdk1.8.0_241";
 const std::wstring kEntries = L"%Java_Home%\\bin;%Java_Home%\\jre\\bin;";
 const std::wstring kClassPath = L".;%Java_Home%\\bin;%Java_Home%\\lib\\dt.jar;%Java_Home%\\lib\\tools.jar";
@@ -40,7 +40,7 @@ public:
         events.push_back("announce");
         callsWhenAnnounced = log_.Lines();
     }
-    void ShowInformation(const Text& message) override {
+    void ShowInformation(const wchar_t* message) override {
         events.push_back("box");
         messages.push_back(message);
         callsWhenShown = log_.Lines();
@@ -53,7 +53,7 @@ public:
     std::wstring ChosenFile() override { return {}; }
 
     std::vector<size_t> callsAtReading;
-    std::vector<Text> messages;
+    std::vector<std::wstring> messages;
     std::vector<std::wstring> callsWhenShown;
     std::vector<std::string> events;
     std::vector<std::wstring> callsWhenAnnounced;
@@ -139,7 +139,7 @@ struct VerdictCase {
     const char* processJavaHome;  // null: absent
     Text first;
     Text second;
-    Text expected;
+    std::wstring expected;
 };
 
 void PrintTo(const VerdictCase& c, std::ostream* os) { *os << c.description; }
@@ -376,7 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
                          false}),
     [](const testing::TestParamInfo<AnnouncementCase>& info) { return "Case" + std::to_string(info.index); });
 
-// The fixed texts, byte for byte in code page 936.
+// The fixed texts: the names byte for byte, the messages as the exact characters, which
+// on a code page 936 system read back as the same bytes as ever.
 TEST(JdkSettings, TextsHaveTheirExactBytes) {
     EXPECT_EQ(Text("Java_Home"), kJavaHomeName);
     EXPECT_EQ(Text("Path"), kPathName);
@@ -385,10 +386,13 @@ TEST(JdkSettings, TextsHaveTheirExactBytes) {
     EXPECT_EQ(66u, Text(kJdkClassPath).size());
     EXPECT_EQ(kSuccess, kConfiguredMessage);
     EXPECT_EQ(kFailure, kNotConfiguredMessage);
+    const auto gbk = [](const wchar_t* text) { return ConvertToCodePage936(text, static_cast<int>(wcslen(text))); };
+    EXPECT_EQ(Text("\xC5\xE4\xD6\xC3\xB3\xC9\xB9\xA6\xA3\xA1\xA3\xA1"), gbk(kConfiguredMessage));
+    EXPECT_EQ(Text("\xC5\xE4\xD6\xC3\xCA\xA7\xB0\xDC\xA3\xAC\xC7\xEB\xD3\xC3\xB9\xDC\xC0\xED\xD4\xB1\xC8\xA8"
+                   "\xCF\xDE\xD4\xCB\xD0\xD0\xA3\xA1\xA3\xA1"),
+              gbk(kNotConfiguredMessage));
     // 目录名含有本系统无法保存的字符，未做任何修改。
     EXPECT_EQ(Text("\xC4\xBF\xC2\xBC\xC3\xFB\xBA\xAC\xD3\xD0\xB1\xBE\xCF\xB5\xCD\xB3\xCE\xDE\xB7\xA8\xB1\xA3\xB4\xE6"
                    "\xB5\xC4\xD7\xD6\xB7\xFB\xA3\xAC\xCE\xB4\xD7\xF6\xC8\xCE\xBA\xCE\xD0\xDE\xB8\xC4\xA1\xA3"),
-              kUnstorableFolderMessage);
-    EXPECT_EQ(12u, kSuccess.size());
-    EXPECT_EQ(32u, kFailure.size());
+              gbk(kUnstorableFolderMessage));
 }

@@ -63,6 +63,18 @@ Text ClickForMessage(const KestruneProcess& app, HWND button) {
     return message;
 }
 
+// Like ClickForMessage, read with the wide functions only: the box's caption must be the
+// Information box's, and its message is given as the program handed it to Windows.
+std::wstring ClickForInformation(const KestruneProcess& app, HWND button) {
+    PostMessageW(button, BM_CLICK, 0, 0);
+    const HWND box = app.WaitForInformationBox();
+    if (box == nullptr) return L"<no Information box>";
+    EXPECT_EQ(L"信息：", WideText(box));
+    const std::wstring message = MessageBoxWideText(box);
+    EXPECT_TRUE(CloseMessageBox(box));
+    return message;
+}
+
 // Registers the shell stand-in as "WScript.Shell" for the run of this program only, and hands
 // the ProgID back afterwards, so other test programs keep finding Wine's own object.
 class StandInRegistration : public testing::Environment {
@@ -229,15 +241,6 @@ private:
     std::vector<std::wstring> created_;
 };
 
-// The edit box's text as UTF-16, whatever code page the program holds it in.
-std::wstring WideText(HWND window) {
-    wchar_t buffer[1024] = {};
-    DWORD_PTR length = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, ARRAYSIZE(buffer), reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
-                        5000, &length);
-    return buffer;
-}
-
 // The edit control that takes the file name in the open-file dialog: the one inside its file
 // name box, a ComboBoxEx (cmb13).
 HWND FileNameEdit(HWND dialog) {
@@ -279,18 +282,58 @@ TEST_F(EndToEnd, AdministratorConfiguresTheThreeVariablesThenEscCloses) {
     CloseByEsc();
 }
 
-TEST_F(EndToEnd, FolderTheCodePageCannotHoldWritesNothingAndSaysSo) {
+// What follows runs twice: in the usual run, and again with the ANSI code page of an English
+// Windows (1252, end_to_end_code_page_1252_tests). The program's texts must read the same in
+// both, read with the wide functions.
+using EndToEndAnyCodePage = EndToEnd;
+
+TEST(CodePage, IsTheOneThisRunAsksFor) {
+    char asked[16] = {};
+    const bool given = GetEnvironmentVariableA("KESTRUNE_TEST_CODE_PAGE", asked, sizeof(asked)) > 0;
+    EXPECT_EQ(given ? static_cast<UINT>(std::stoul(asked)) : 936u, GetACP());
+}
+
+TEST_F(EndToEndAnyCodePage, WindowTextsAreTheChineseTexts) {
+    ASSERT_TRUE(app.Start());
+    EXPECT_EQ(L"Kestrune", WideText(app.Window()));
+    std::vector<std::wstring> texts;
+    for (HWND child = GetWindow(app.Window(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        texts.push_back(WideText(child));
+    }
+    EXPECT_EQ((std::vector<std::wstring>{L"注意：请用管理员权限运行！！", L"打开目录", L"jdk目录：", L"配置环境变量", L""}),
+              texts);
+
+    EXPECT_EQ(L"请打开bin目录下的java.exe", ClickForInformation(app, app.OpenDirButton()));
+    const HWND dialog = app.WaitForFileDialog();
+    ASSERT_NE(nullptr, dialog);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitUntil([dialog] { return !IsWindow(dialog); }));
+    CloseByEsc();
+}
+
+TEST_F(EndToEndAnyCodePage, AsciiFolderIsConfiguredAndSaysSoInChinese) {
+    ASSERT_TRUE(app.Start());
+    SetText(app.FolderEdit(), L"C:\\Java\\jdk-17");
+    EXPECT_EQ(L"配置成功！！", ClickForInformation(app, app.ConfigureButton()));
+    EXPECT_TRUE(SameValue(RawRegistryValue::Text(L"C:\\Java\\jdk-17", REG_SZ), MachineValue(L"Java_Home")));
+    CloseByEsc();
+}
+
+TEST_F(EndToEndAnyCodePage, FolderTheCodePageCannotHoldWritesNothingAndSaysSo) {
+    // Pasted: Hangul, which code page 936 lacks; Chinese, which code page 1252 lacks.
+    const std::wstring folder = GetACP() == 936 ? L"D:\\\xD55C\xAD6D\\jdk" : L"D:\\软件\\jdk";
     const RawRegistryValue path = MachineValue(L"Path");
     const SettingListener listener;
     ASSERT_TRUE(listener.Ready());
     ASSERT_TRUE(app.Start());
-    SetText(app.FolderEdit(), L"D:\\\xD55C\xAD6D\\jdk");  // D:\한국\jdk, pasted
+    SetText(app.FolderEdit(), folder);
 
-    EXPECT_EQ("目录名含有本系统无法保存的字符，未做任何修改。", ClickForMessage(app, app.ConfigureButton()));
+    EXPECT_EQ(L"目录名含有本系统无法保存的字符，未做任何修改。", ClickForInformation(app, app.ConfigureButton()));
     EXPECT_TRUE(SameValue(RawRegistryValue{}, MachineValue(L"Java_Home")));
     EXPECT_TRUE(SameValue(path, MachineValue(L"Path")));
     EXPECT_TRUE(SameValue(RawRegistryValue{}, MachineValue(L"CLASSPATH")));
     EXPECT_EQ(0, listener.Announcements());
+    EXPECT_EQ(folder, WideText(app.FolderEdit())) << "the edit box keeps what the user pasted";
     CloseByEsc();
 }
 

@@ -15,7 +15,7 @@ public:
     bool acceptDialog = false;
     std::wstring chosenFile;
     std::vector<std::string> calls;
-    std::vector<Text> messages;
+    std::vector<std::wstring> messages;
 
     std::wstring FolderText() override {
         calls.push_back("FolderText");
@@ -26,7 +26,7 @@ public:
         folder = text;
     }
     void AnnounceEnvironmentChange() override { calls.push_back("AnnounceEnvironmentChange"); }
-    void ShowInformation(const Text& message) override {
+    void ShowInformation(const wchar_t* message) override {
         calls.push_back("ShowInformation");
         messages.push_back(message);
     }

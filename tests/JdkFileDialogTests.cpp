@@ -115,14 +115,14 @@ std::wstring LongChineseName() {
 
 // What the user does on a click of 打开目录: closes the hint, picks path in the dialog and,
 // when a second box comes, closes it too. The boxes' messages, in order.
-std::vector<Text> PickWhenAsked(DWORD thread, const std::wstring& path) {
-    std::vector<Text> messages;
+std::vector<std::wstring> PickWhenAsked(DWORD thread, const std::wstring& path) {
+    std::vector<std::wstring> messages;
     const HWND hint = WaitForThreadDialog(thread, "信息：");
     if (hint == nullptr) return messages;
-    messages.push_back(MessageBoxText(hint));
+    messages.push_back(MessageBoxWideText(hint));
     if (!CloseMessageBox(hint) || !AcceptWhenShown(thread, path)) return messages;
     if (const HWND box = WaitForThreadDialog(thread, "信息：")) {
-        messages.push_back(MessageBoxText(box));
+        messages.push_back(MessageBoxWideText(box));
         CloseMessageBox(box);
     }
     return messages;
@@ -140,8 +140,8 @@ protected:
     }
 
     // One click of 打开目录 with the user picking path; the boxes' messages, in order.
-    std::vector<Text> Click(const std::wstring& path) {
-        std::vector<Text> messages;
+    std::vector<std::wstring> Click(const std::wstring& path) {
+        std::vector<std::wstring> messages;
         std::thread user([&, thread = GetCurrentThreadId()] { messages = PickWhenAsked(thread, path); });
         OnOpenDirClicked(*window);
         user.join();
@@ -159,7 +159,7 @@ TEST_F(OpenDirInWindow, PathLongerThan259BytesReachesTheEditBox) {
     ASSERT_EQ(151u, java.Path().size());
     ASSERT_EQ(281u, ansiPath.size());
 
-    EXPECT_EQ(std::vector<Text>{kOpenJavaHint}, Click(java.Path()));
+    EXPECT_EQ(std::vector<std::wstring>{kOpenJavaHint}, Click(java.Path()));
     EXPECT_EQ(L"C:\\" + name + L"\\" + name + L"\\jdk", window->FolderText());
 }
 
@@ -167,7 +167,7 @@ TEST_F(OpenDirInWindow, PathTheCodePageCannotHoldLeavesTheEditBoxAndSaysSo) {
     const JavaFile java({L"C:", L"\xD55C\xAD6D", L"jdk", L"bin"});  // 한국
     window->SetFolderText("C:\\jdk");
 
-    EXPECT_EQ((std::vector<Text>{kOpenJavaHint, kUnstorableFolderMessage}), Click(java.Path()));
+    EXPECT_EQ((std::vector<std::wstring>{kOpenJavaHint, kUnstorableFolderMessage}), Click(java.Path()));
     EXPECT_EQ(L"C:\\jdk", window->FolderText());
 }
 

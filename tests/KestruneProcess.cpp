@@ -1,10 +1,23 @@
 #include "KestruneProcess.h"
 
+#include "CodePage936.h"
+
 #include <vector>
 
 namespace {
 
 constexpr DWORD kPollMs = 20;
+
+// The tests write the program's texts as code page 936 literals, whatever the code page of
+// the system they run on.
+std::wstring WideFrom936(const char* text) {
+    const int needed = MultiByteToWideChar(936, 0, text, -1, nullptr, 0);
+    if (needed <= 0) return {};
+    std::wstring wide(needed, L'\0');
+    MultiByteToWideChar(936, 0, text, -1, &wide[0], needed);
+    wide.resize(needed - 1);
+    return wide;
+}
 
 struct WindowSearch {
     DWORD processId;
@@ -69,14 +82,19 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
     return true;
 }
 
-Text WindowText(HWND window) {
-    char buffer[1024] = {};
+std::wstring WideText(HWND window) {
+    wchar_t buffer[1024] = {};
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof(buffer), reinterpret_cast<LPARAM>(buffer),
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, ARRAYSIZE(buffer), reinterpret_cast<LPARAM>(buffer),
                              SMTO_ABORTIFHUNG, 5000, &length)) {
-        return "<no answer>";
+        return L"<no answer>";
     }
-    return Text(buffer, length);
+    return std::wstring(buffer, length);
+}
+
+Text WindowText(HWND window) {
+    const std::wstring text = WideText(window);
+    return ConvertToCodePage936(text.c_str(), static_cast<int>(text.size()));
 }
 
 Text ClassName(HWND window) {
@@ -85,13 +103,18 @@ Text ClassName(HWND window) {
     return Text(buffer, length);
 }
 
-Text MessageBoxText(HWND box) {
-    for (HWND child = FindWindowExA(box, nullptr, "Static", nullptr); child;
-         child = FindWindowExA(box, child, "Static", nullptr)) {
-        const Text text = WindowText(child);
+std::wstring MessageBoxWideText(HWND box) {
+    for (HWND child = FindWindowExW(box, nullptr, L"Static", nullptr); child;
+         child = FindWindowExW(box, child, L"Static", nullptr)) {
+        const std::wstring text = WideText(child);
         if (!text.empty()) return text;
     }
-    return Text();
+    return std::wstring();
+}
+
+Text MessageBoxText(HWND box) {
+    const std::wstring text = MessageBoxWideText(box);
+    return ConvertToCodePage936(text.c_str(), static_cast<int>(text.size()));
 }
 
 testing::AssertionResult CloseMessageBox(HWND box) {
@@ -165,7 +188,8 @@ testing::AssertionResult KestruneProcess::Start(const Text& currentDirectory) {
 }
 
 HWND KestruneProcess::Control(const char* windowClass, const char* text) const {
-    return FindWindowExA(window_, nullptr, windowClass, text);
+    return FindWindowExW(window_, nullptr, WideFrom936(windowClass).c_str(),
+                         text ? WideFrom936(text).c_str() : nullptr);
 }
 
 HWND KestruneProcess::Focus() const {

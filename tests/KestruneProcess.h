@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 
 // Drives the real program from outside: starts build\kestrune.exe, finds its windows and
 // sends it keys. Every wait is bounded; a program still running when the object goes away
@@ -58,10 +59,14 @@ private:
 // Polls condition until it holds or timeoutMs has passed.
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
 
-// A window's text as the bytes its owner holds (code page 936 for the program's windows).
+// A window's text, read as UTF-16 whatever the system's code page.
+std::wstring WideText(HWND window);
+// The same in code page 936, the code page of the tests' literals.
 Text WindowText(HWND window);
 Text ClassName(HWND window);
 // The message of a message box: the text of its one Static child that has text.
+std::wstring MessageBoxWideText(HWND box);
+// The same in code page 936.
 Text MessageBoxText(HWND box);
 // Presses OK in a message box and waits until it is gone.
 testing::AssertionResult CloseMessageBox(HWND box);

@@ -1,5 +1,6 @@
 #include "OpenDirAction.h"
 
+#include "CodePage936.h"
 #include "FakeActionHost.h"
 #include "JdkSettings.h"
 
@@ -9,8 +10,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-TEST(OpenDirAction, HintBytesAreCodePage936) {
-    const Text hint = kOpenJavaHint;
+TEST(OpenDirAction, HintReadsAsTheSameBytesInCodePage936) {
+    const Text hint = ConvertToCodePage936(kOpenJavaHint, static_cast<int>(wcslen(kOpenJavaHint)));
     EXPECT_EQ(25u, hint.size());
     EXPECT_EQ(Text("\xC7\xEB\xB4\xF2\xBF\xAA" "bin" "\xC4\xBF\xC2\xBC\xCF\xC2\xB5\xC4" "java.exe"), hint);
 }
@@ -24,7 +25,7 @@ TEST(OpenDirAction, AcceptedFilePutsItsJdkFolderIntoTheBox) {
     OnOpenDirClicked(host);
 
     EXPECT_EQ((Calls{"ShowInformation", "ShowFileDialog", "ChosenFile", "SetFolderText"}), host.calls);
-    EXPECT_EQ(std::vector<Text>{kOpenJavaHint}, host.messages);
+    EXPECT_EQ(std::vector<std::wstring>{kOpenJavaHint}, host.messages);
     EXPECT_EQ(Text("D:\\软件\\jdk"), host.folder);
 }
 
@@ -50,7 +51,7 @@ TEST(OpenDirAction, CancelledOrFailedDialogLeavesTheBoxAndShowsOnlyTheHint) {
     OnOpenDirClicked(host);
 
     EXPECT_EQ((Calls{"ShowInformation", "ShowFileDialog", "ShowInformation", "ShowFileDialog"}), host.calls);
-    EXPECT_EQ((std::vector<Text>{kOpenJavaHint, kOpenJavaHint}), host.messages);
+    EXPECT_EQ((std::vector<std::wstring>{kOpenJavaHint, kOpenJavaHint}), host.messages);
     EXPECT_EQ(Text("C:\\jdk"), host.folder);
 }
 
@@ -66,7 +67,7 @@ TEST(OpenDirAction, FileThatTheCodePageCannotHoldLeavesTheBoxAndSaysSo) {
         OnOpenDirClicked(host);
 
         EXPECT_EQ((Calls{"ShowInformation", "ShowFileDialog", "ChosenFile", "ShowInformation"}), host.calls);
-        EXPECT_EQ((std::vector<Text>{kOpenJavaHint, kUnstorableFolderMessage}), host.messages);
+        EXPECT_EQ((std::vector<std::wstring>{kOpenJavaHint, kUnstorableFolderMessage}), host.messages);
         EXPECT_EQ(Text("C:\\jdk"), host.folder);
     }
 }

@@ -19,10 +19,10 @@ namespace {
 // one, so the label hands it on here.
 LRESULT CALLBACK RefuseCreation(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        SendMessageA(reinterpret_cast<const CREATESTRUCTA*>(lParam)->hwndParent, WM_DESTROY, 0, 0);
+        SendMessageW(reinterpret_cast<const CREATESTRUCTW*>(lParam)->hwndParent, WM_DESTROY, 0, 0);
         return FALSE;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 // Notes every WM_QUIT that a message loop of this thread retrieves. Windows' message box
@@ -38,11 +38,11 @@ struct QuitWatch {
 
 TEST(StartupFailure, ErrorBoxWaitsForTheUserThenTheProgramEndsWithMinusOne) {
     const HINSTANCE instance = GetModuleHandleA(nullptr);
-    WNDCLASSA refusing = {};
+    WNDCLASSW refusing = {};
     refusing.lpfnWndProc = RefuseCreation;
     refusing.hInstance = instance;
     refusing.lpszClassName = kTransparentLabelClass;
-    ASSERT_NE(0, RegisterClassA(&refusing));
+    ASSERT_NE(0, RegisterClassW(&refusing));
 
     Text message;
     bool stillShownAfterAWhile = false;
@@ -74,7 +74,7 @@ TEST(StartupFailure, ErrorBoxWaitsForTheUserThenTheProgramEndsWithMinusOne) {
     EXPECT_EQ(Text("无法创建主窗口，程序将退出。"), message);
     EXPECT_EQ(-1, exitCode);
     EXPECT_EQ(nullptr, FindWindowA("KestruneMainWindow", nullptr)) << "a half-made window was left";
-    UnregisterClassA(kTransparentLabelClass, instance);
+    UnregisterClassW(kTransparentLabelClass, instance);
 }
 
 // The window's object outlives its window: one that closed and is then made again, and
@@ -89,15 +89,15 @@ TEST(StartupFailure, AWindowThatFailsAfterAnEarlierOneClosedPostsNoQuit) {
     MSG quit;
     ASSERT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "a closed window ends the loop";
 
-    ASSERT_TRUE(UnregisterClassA(kTransparentLabelClass, instance));
-    WNDCLASSA refusing = {};
+    ASSERT_TRUE(UnregisterClassW(kTransparentLabelClass, instance));
+    WNDCLASSW refusing = {};
     refusing.lpfnWndProc = RefuseCreation;
     refusing.hInstance = instance;
     refusing.lpszClassName = kTransparentLabelClass;
-    ASSERT_NE(0, RegisterClassA(&refusing));
+    ASSERT_NE(0, RegisterClassW(&refusing));
     const bool created = window.Create(instance);
     const bool quitPending = PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-    UnregisterClassA(kTransparentLabelClass, instance);
+    UnregisterClassW(kTransparentLabelClass, instance);
 
     EXPECT_FALSE(created);
     EXPECT_FALSE(quitPending) << "the failed window posted the quit of the one before";
