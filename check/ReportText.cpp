@@ -24,11 +24,11 @@ void Add(std::vector<std::wstring>& lines, const std::wstring& line) {
 
 void AddFailures(const CheckFacts& facts, std::vector<std::wstring>& lines) {
     if (facts.machineKey.failed) {
-        Add(lines, L"无法读取机器环境变量（HKLM\\...\\Session Manager\\Environment，错误 " +
+        Add(lines, L"无法读取系统变量（HKLM\\...\\Session Manager\\Environment，错误 " +
                        Number(facts.machineKey.code) + L"）");
     }
     if (facts.userKey.failed) {
-        Add(lines, L"无法读取用户环境变量（HKCU\\Environment，错误 " + Number(facts.userKey.code) + L"）");
+        Add(lines, L"无法读取用户变量（HKCU\\Environment，错误 " + Number(facts.userKey.code) + L"）");
     }
     if (facts.environment.failed) {
         Add(lines, L"无法得到新程序的环境（CreateEnvironmentBlock，错误 " + Number(facts.environment.code) + L"）");
@@ -38,10 +38,10 @@ void AddFailures(const CheckFacts& facts, std::vector<std::wstring>& lines) {
 void AddMachineJavaHome(const CheckFacts& facts, std::vector<std::wstring>& lines) {
     const StoredVariable* javaHome = FindVariable(facts.machine, L"Java_Home");
     if (javaHome == nullptr) {
-        Add(lines, L"机器 Java_Home：没有");
+        Add(lines, L"系统变量 Java_Home：没有");
         return;
     }
-    Add(lines, L"机器 " + WithType(*javaHome) + L"：" + javaHome->text);
+    Add(lines, L"系统变量 " + WithType(*javaHome) + L"：" + javaHome->text);
     if (javaHome->type == StoredType::Other || javaHome->text.empty()) return;
     if (javaHome->text != facts.jdk.folder) Add(lines, L"  展开后：" + facts.jdk.folder);
     const auto has = [](bool present) { return present ? std::wstring(L"有") : std::wstring(L"没有"); };
@@ -52,15 +52,15 @@ void AddMachineJavaHome(const CheckFacts& facts, std::vector<std::wstring>& line
 void AddUserVariables(const CheckFacts& facts, std::vector<std::wstring>& lines) {
     bool any = false;
     if (const StoredVariable* javaHome = FindVariable(facts.user, L"Java_Home")) {
-        Add(lines, L"用户 " + WithType(*javaHome) + L"：" + javaHome->text + L"，代替机器的值");
+        Add(lines, L"用户变量 " + WithType(*javaHome) + L"：" + javaHome->text + L"，代替系统变量的值");
         any = true;
     }
     if (const StoredVariable* path = FindVariable(facts.user, L"Path")) {
-        Add(lines, L"用户 " + WithType(*path) + L"：接在机器 Path 之后");
+        Add(lines, L"用户变量 " + WithType(*path) + L"：接在系统变量 Path 之后");
         any = true;
     }
     if (const StoredVariable* classPath = FindVariable(facts.user, L"CLASSPATH")) {
-        Add(lines, L"用户 " + WithType(*classPath) + L"：" + classPath->text + L"，代替机器的值");
+        Add(lines, L"用户变量 " + WithType(*classPath) + L"：" + classPath->text + L"，代替系统变量的值");
         any = true;
     }
     if (!any) Add(lines, L"用户变量：没有 Java_Home、Path、CLASSPATH");
@@ -77,7 +77,7 @@ std::wstring WhyNotExpanded(const CheckFacts& facts, size_t index) {
     const struct {
         const std::vector<StoredVariable>* scope;
         const wchar_t* label;
-    } scopes[] = {{&facts.machine, L"机器"}, {&facts.user, L"用户"}};
+    } scopes[] = {{&facts.machine, L"系统变量"}, {&facts.user, L"用户变量"}};
     for (const auto& scope : scopes) {
         const StoredVariable* path = FindVariable(*scope.scope, L"Path");
         if (path == nullptr || path->type == StoredType::ExpandString) continue;
@@ -94,26 +94,26 @@ std::wstring WhyNotExpanded(const CheckFacts& facts, size_t index) {
 void AddVerdict(const CheckFacts& facts, const Verdict& verdict, std::vector<std::wstring>& lines) {
     switch (verdict.cause) {
     case Cause::None:
-        Add(lines, L"结论：正常。新打开的控制台运行 Java_Home 指定的 JDK。");
+        Add(lines, L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。");
         return;
     case Cause::CannotRead:
         Add(lines, L"结论：无法读取所需的信息，不能检查。");
         return;
     case Cause::NoJavaHome:
-        Add(lines, L"结论：没有可用的机器 Java_Home。请用 Kestrune 配置 JDK 的文件夹。");
+        Add(lines, L"结论：没有可用的系统变量 Java_Home。请用 Kestrune 配置 JDK 目录。");
         return;
     case Cause::NoJavaExe:
-        Add(lines, L"结论：Java_Home 的文件夹中没有 bin\\java.exe，不是 JDK 的文件夹。");
+        Add(lines, L"结论：Java_Home 的目录中没有 bin\\java.exe，不是 JDK 目录。");
         return;
     case Cause::OverriddenJavaHome:
         Add(lines, L"结论：用户变量 " + FindVariable(facts.user, L"Java_Home")->name +
-                       L" 代替了机器 Java_Home，新程序得到另一个文件夹。");
+                       L" 代替了系统变量 Java_Home，新程序得到另一个目录。");
         return;
     case Cause::OtherJavaHome:
-        Add(lines, L"结论：新程序的 Java_Home 不是机器 Java_Home 的文件夹。");
+        Add(lines, L"结论：新程序的 Java_Home 不是系统变量 Java_Home 的目录。");
         return;
     case Cause::OtherJavaFirst:
-        Add(lines, L"结论：Path 中更靠前的文件夹有 java，它先于 JDK 的 java 运行：");
+        Add(lines, L"结论：Path 中更靠前的目录有 java，它先于 JDK 的 java 运行：");
         Add(lines, kIndent + EntryLabel(facts, verdict.entry));
         return;
     case Cause::PathNotExpanded:
@@ -121,12 +121,12 @@ void AddVerdict(const CheckFacts& facts, const Verdict& verdict, std::vector<std
         Add(lines, kIndent + WhyNotExpanded(facts, verdict.entry) + L"。");
         return;
     case Cause::NoJavaOnPath:
-        Add(lines, L"结论：Path 中没有含 java 的文件夹，应有：");
+        Add(lines, L"结论：Path 中没有含 java 的目录，应有：");
         Add(lines, kIndent + JoinPath(facts.jdk.folder, L"bin"));
         return;
     case Cause::NoJavac:
         Add(lines, L"结论：这是 Java 运行环境：java 能运行，但没有 bin\\javac.exe，不能编译。");
-        Add(lines, kIndent + L"请把 Java_Home 配置为 JDK 的文件夹。");
+        Add(lines, kIndent + L"请把 Java_Home 配置为 JDK 目录。");
         return;
     }
 }
@@ -195,7 +195,7 @@ std::wstring TypeName(uint32_t rawType) {
 
 std::vector<std::wstring> ReportLines(const CheckFacts& facts, const Verdict& verdict) {
     std::vector<std::wstring> lines;
-    Add(lines, L"Kestrune 检查：新打开的控制台运行哪个 java");
+    Add(lines, L"Kestrune 检查：新打开的命令提示符运行哪个 java");
     if (verdict.cause == Cause::CannotRead) {
         AddFailures(facts, lines);
     } else {

@@ -238,8 +238,8 @@ TEST_F(CheckProgram, AllRightInExactLinesThroughAPipe) {
     const CheckRun run = RunAndCheckRegistry();
     EXPECT_EQ(0u, run.exitCode);
     const Lines expected = {
-        L"Kestrune 检查：新打开的控制台运行哪个 java",
-        L"机器 Java_Home（REG_SZ）：C:\\kestrune-check-tests\\工具\\jdk-17",
+        L"Kestrune 检查：新打开的命令提示符运行哪个 java",
+        L"系统变量 Java_Home（REG_SZ）：C:\\kestrune-check-tests\\工具\\jdk-17",
         L"  bin\\java.exe：有　bin\\javac.exe：有　版本：17.0.2",
         L"用户变量：没有 Java_Home、Path、CLASSPATH",
         L"新程序的 Java_Home：C:\\kestrune-check-tests\\工具\\jdk-17",
@@ -248,7 +248,7 @@ TEST_F(CheckProgram, AllRightInExactLinesThroughAPipe) {
         L"  2   C:\\windows",
         L"  3 * C:\\kestrune-check-tests\\工具\\jdk-17\\bin",
         L"运行的 java：C:\\kestrune-check-tests\\工具\\jdk-17\\bin\\java.exe",
-        L"结论：正常。新打开的控制台运行 Java_Home 指定的 JDK。",
+        L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。",
     };
     EXPECT_EQ(Joined(expected), Joined(run.lines));
     // Redirected, the text is in the code page the console tools use: 936 here, where the
@@ -378,10 +378,10 @@ TEST_F(CheckProgram, DoubleClickedItWaitsForAKeyWithTheReportOnOneScreen) {
     const Lines screen = console.WaitForScreen(L"按任意键关闭");
     ASSERT_FALSE(screen.empty()) << "no 按任意键关闭 in the program's console";
     // The report as through the pipe, then the prompt on the line after it, within 25 rows.
-    EXPECT_EQ(L"Kestrune 检查：新打开的控制台运行哪个 java", screen.front());
+    EXPECT_EQ(L"Kestrune 检查：新打开的命令提示符运行哪个 java", screen.front());
     EXPECT_EQ(L"按任意键关闭", screen.back());
     EXPECT_LE(screen.size(), 25u);
-    EXPECT_EQ(L"结论：正常。新打开的控制台运行 Java_Home 指定的 JDK。", screen[screen.size() - 2]);
+    EXPECT_EQ(L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。", screen[screen.size() - 2]);
 
     Sleep(300);
     EXPECT_TRUE(console.Running()) << "it closed without a key";
@@ -415,7 +415,7 @@ TEST_P(CheckProgramStates, ExitCodeAndCause) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CheckProgramStates,
     testing::Values(
-        State{"AllRight", [] {}, 0, {L"结论：正常。新打开的控制台运行 Java_Home 指定的 JDK。"}},
+        State{"AllRight", [] {}, 0, {L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。"}},
         State{"JavaEarlierInMachinePath",
               [] {
                   SetMachine(
@@ -423,14 +423,14 @@ INSTANTIATE_TEST_SUITE_P(
               },
               1,
               {L"运行的 java：C:\\kestrune-check-tests\\javapath\\java.exe",
-               L"结论：Path 中更靠前的文件夹有 java，它先于 JDK 的 java 运行：",
+               L"结论：Path 中更靠前的目录有 java，它先于 JDK 的 java 运行：",
                L"      Path 第 1 项 C:\\kestrune-check-tests\\javapath"}},
         State{"UserJavaHomeNamesAnotherJdk",
               [] {
                   SetUser(L"JAVA_HOME", RawRegistryValue::Text(kOtherJdk));
               },
               1,
-              {L"结论：用户变量 JAVA_HOME 代替了机器 Java_Home，新程序得到另一个文件夹。"}},
+              {L"结论：用户变量 JAVA_HOME 代替了系统变量 Java_Home，新程序得到另一个目录。"}},
         State{"MachinePathStoredAsRegSz",
               [] {
                   SetMachine(L"Path", RawRegistryValue::Text(kBasePath, REG_SZ));
@@ -438,24 +438,24 @@ INSTANTIATE_TEST_SUITE_P(
               1,
               {L"  3 ! %Java_Home%\\bin", L"运行的 java：没有（Path 中找不到 java）",
                L"结论：Path 第 3 项 %Java_Home%\\bin 没有展开，",
-               L"      机器 Path 的类型是 REG_SZ，Windows 不展开其中的 %变量%。"}},
+               L"      系统变量 Path 的类型是 REG_SZ，Windows 不展开其中的 %变量%。"}},
         State{"NoJavaHome",
               [] { SetMachine(L"Java_Home", RawRegistryValue{}); },
               1,
-              {L"结论：没有可用的机器 Java_Home。请用 Kestrune 配置 JDK 的文件夹。"}},
+              {L"结论：没有可用的系统变量 Java_Home。请用 Kestrune 配置 JDK 目录。"}},
         State{"FolderWithoutJavaExe",
               [] {
                   SetMachine(L"Java_Home", RawRegistryValue::Text(kNotJdk));
               },
               1,
-              {L"结论：Java_Home 的文件夹中没有 bin\\java.exe，不是 JDK 的文件夹。"}},
+              {L"结论：Java_Home 的目录中没有 bin\\java.exe，不是 JDK 目录。"}},
         State{"RuntimeWithoutJavac",
               [] {
                   SetMachine(L"Java_Home", RawRegistryValue::Text(kRuntime));
               },
               1,
               {L"结论：这是 Java 运行环境：java 能运行，但没有 bin\\javac.exe，不能编译。",
-               L"      请把 Java_Home 配置为 JDK 的文件夹。"}}),
+               L"      请把 Java_Home 配置为 JDK 目录。"}}),
     [](const testing::TestParamInfo<State>& info) { return std::string(info.param.name); });
 
 // The report follows the environment Windows builds, not the registry: where Wine's
@@ -496,7 +496,7 @@ TEST_F(CheckProgram, VerdictFollowsTheEnvironmentWindowsBuilds) {
         if (!jdkInPath) {
             const std::wstring report = Joined(run.lines);
             const bool named = report.find(L" 没有展开，\n") != std::wstring::npos ||
-                               report.find(L"结论：Path 中没有含 java 的文件夹") != std::wstring::npos;
+                               report.find(L"结论：Path 中没有含 java 的目录") != std::wstring::npos;
             EXPECT_TRUE(named) << c.difference << "\n" << report;
         }
         std::printf("%s: the JDK %s in the new Path, exit code %lu\n", c.difference,

@@ -21,8 +21,8 @@ CheckFacts Facts() {
 TEST(CheckReport, AllRight) {
     const CheckFacts facts = Facts();
     EXPECT_EQ((Lines{
-                  L"Kestrune 检查：新打开的控制台运行哪个 java",
-                  L"机器 Java_Home（REG_SZ）：C:\\工具\\jdk-17",
+                  L"Kestrune 检查：新打开的命令提示符运行哪个 java",
+                  L"系统变量 Java_Home（REG_SZ）：C:\\工具\\jdk-17",
                   L"  bin\\java.exe：有　bin\\javac.exe：有　版本：17.0.2",
                   L"用户变量：没有 Java_Home、Path、CLASSPATH",
                   L"新程序的 Java_Home：C:\\工具\\jdk-17",
@@ -30,7 +30,7 @@ TEST(CheckReport, AllRight) {
                   L"  1   C:\\windows",
                   L"  2 * C:\\工具\\jdk-17\\bin",
                   L"运行的 java：C:\\工具\\jdk-17\\bin\\java.exe",
-                  L"结论：正常。新打开的控制台运行 Java_Home 指定的 JDK。",
+                  L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。",
               }),
               ReportLines(facts, JudgeFacts(facts)));
 }
@@ -46,17 +46,17 @@ TEST(CheckReport, UserVariablesAndAnExpandedJavaHome) {
     facts.newProcess[0] = {L"java_home", L"C:\\jdk-8"};
     const Lines lines = ReportLines(facts, JudgeFacts(facts));
     EXPECT_EQ((Lines{
-                  L"Kestrune 检查：新打开的控制台运行哪个 java",
-                  L"机器 JAVA_HOME（REG_EXPAND_SZ）：%Tools%\\jdk-17",
+                  L"Kestrune 检查：新打开的命令提示符运行哪个 java",
+                  L"系统变量 JAVA_HOME（REG_EXPAND_SZ）：%Tools%\\jdk-17",
                   L"  展开后：C:\\工具\\jdk-17",
                   L"  bin\\java.exe：有　bin\\javac.exe：没有　版本：不明",
-                  L"用户 java_home（REG_SZ）：C:\\jdk-8，代替机器的值",
-                  L"用户 PATH（REG_EXPAND_SZ）：接在机器 Path 之后",
-                  L"用户 ClassPath（REG_SZ）：.，代替机器的值",
+                  L"用户变量 java_home（REG_SZ）：C:\\jdk-8，代替系统变量的值",
+                  L"用户变量 PATH（REG_EXPAND_SZ）：接在系统变量 Path 之后",
+                  L"用户变量 ClassPath（REG_SZ）：.，代替系统变量的值",
                   L"新程序的 Java_Home：C:\\jdk-8",
               }),
               Lines(lines.begin(), lines.begin() + 8));
-    EXPECT_EQ(L"结论：用户变量 java_home 代替了机器 Java_Home，新程序得到另一个文件夹。", lines.back());
+    EXPECT_EQ(L"结论：用户变量 java_home 代替了系统变量 Java_Home，新程序得到另一个目录。", lines.back());
 }
 
 TEST(CheckReport, EachCauseNamesWhatIsInvolved) {
@@ -72,7 +72,7 @@ TEST(CheckReport, EachCauseNamesWhatIsInvolved) {
          },
          {L"  1 * C:\\ProgramData\\Oracle\\Java\\javapath", L"  2   C:\\windows", L"  3 * C:\\工具\\jdk-17\\bin",
           L"运行的 java：C:\\ProgramData\\Oracle\\Java\\javapath\\java.exe",
-          L"结论：Path 中更靠前的文件夹有 java，它先于 JDK 的 java 运行：",
+          L"结论：Path 中更靠前的目录有 java，它先于 JDK 的 java 运行：",
           L"      Path 第 1 项 C:\\ProgramData\\Oracle\\Java\\javapath"}},
         {"machine Path stored as REG_SZ",
          [](CheckFacts& f) {
@@ -82,35 +82,35 @@ TEST(CheckReport, EachCauseNamesWhatIsInvolved) {
          },
          {L"  1   C:\\windows", L"  2 ! %Java_Home%\\bin", L"运行的 java：没有（Path 中找不到 java）",
           L"结论：Path 第 2 项 %Java_Home%\\bin 没有展开，",
-          L"      机器 Path 的类型是 REG_SZ，Windows 不展开其中的 %变量%。"}},
+          L"      系统变量 Path 的类型是 REG_SZ，Windows 不展开其中的 %变量%。"}},
         {"left unexpanded though stored as REG_EXPAND_SZ",
          [](CheckFacts& f) { f.path[1] = {L"%Java_Home%\\bin", L"", true, true}; },
          {L"结论：Path 第 2 项 %Java_Home%\\bin 没有展开，", L"      展开 Path 时其中的变量还没有值。"}},
         {"no java in Path", [](CheckFacts& f) { f.path.pop_back(); },
-         {L"运行的 java：没有（Path 中找不到 java）", L"结论：Path 中没有含 java 的文件夹，应有：",
+         {L"运行的 java：没有（Path 中找不到 java）", L"结论：Path 中没有含 java 的目录，应有：",
           L"      C:\\工具\\jdk-17\\bin"}},
         {"runtime without javac", [](CheckFacts& f) { f.jdk.hasJavac = false; },
          {L"结论：这是 Java 运行环境：java 能运行，但没有 bin\\javac.exe，不能编译。",
-          L"      请把 Java_Home 配置为 JDK 的文件夹。"}},
+          L"      请把 Java_Home 配置为 JDK 目录。"}},
         {"no bin\\java.exe",
          [](CheckFacts& f) {
              f.jdk.hasJava = false;
              f.jdk.hasJavac = false;
          },
-         {L"结论：Java_Home 的文件夹中没有 bin\\java.exe，不是 JDK 的文件夹。"}},
+         {L"结论：Java_Home 的目录中没有 bin\\java.exe，不是 JDK 目录。"}},
         {"no Java_Home",
          [](CheckFacts& f) {
              f.machine.erase(f.machine.begin());
              f.jdk = {};
          },
-         {L"结论：没有可用的机器 Java_Home。请用 Kestrune 配置 JDK 的文件夹。"}},
+         {L"结论：没有可用的系统变量 Java_Home。请用 Kestrune 配置 JDK 目录。"}},
         {"cannot read",
          [](CheckFacts& f) {
              f.userKey = {true, 5};
              f.environment = {true, 127};
          },
-         {L"Kestrune 检查：新打开的控制台运行哪个 java",
-          L"无法读取用户环境变量（HKCU\\Environment，错误 5）",
+         {L"Kestrune 检查：新打开的命令提示符运行哪个 java",
+          L"无法读取用户变量（HKCU\\Environment，错误 5）",
           L"无法得到新程序的环境（CreateEnvironmentBlock，错误 127）", L"结论：无法读取所需的信息，不能检查。"}},
     };
     for (const auto& c : cases) {
