@@ -16,16 +16,25 @@ wine_session_start() {
     { export LC_ALL=zh_CN.UTF-8; } 2>/dev/null  # this shell itself does not use LOCPATH
     export WINEDLLOVERRIDES="mscoree,mshtml=" # no Mono/Gecko install prompts
 
+    trap wine_session_stop EXIT
     if [ "$want_xvfb" = xvfb ]; then
-        local n=90
-        while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        # Xvfb takes the first display number it can listen on and, once it accepts clients,
+        # writes that number to fd 3. Lock files would mislead in a chroot or container that
+        # shares the host's X sockets but not its /tmp.
+        local pipe_dir display=""
+        pipe_dir="$(mktemp -d)"
+        mkfifo "$pipe_dir/display"
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$pipe_dir/display" >/dev/null 2>&1 &
         WINE_SESSION_XVFB_PID=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+        read -r -t 30 display <"$pipe_dir/display" || true
+        rm -r "$pipe_dir"
+        if [ -z "$display" ]; then
+            echo "Xvfb did not start" >&2
+            return 1
+        fi
+        export DISPLAY=":$display"
     fi
 
-    trap wine_session_stop EXIT
     mkdir -p "$WINEPREFIX"
     wineserver -p
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
