@@ -41,12 +41,26 @@ wine_session_start() {
         echo "Creating Wine prefix $WINEPREFIX"
         wineboot -i >/dev/null 2>&1
     fi
+    wine_session_link_chinese_font
     if [ "$want_xvfb" = xvfb ]; then
         # Nobody can answer a crash dialog on this display, and the crashed program would wait
         # for it until CTest's time limit. Without the dialog, Wine's debugger prints the
         # backtrace into the program's output and ends the program at once.
         wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     fi
+}
+
+# Message boxes, captions, menus and status bars are drawn in Tahoma, which Wine 10 gives no
+# Chinese glyphs (Wine 8 drew them in a face that falls back to the Chinese font). Wine
+# rewrites the font links whenever the prefix's code page changes, so they are checked at
+# every start, in the registry file: reading it is free, a Wine process costs seconds.
+wine_session_link_chinese_font() {
+    local linked='"Tahoma"=str(7):"wqy-microhei.ttc,WenQuanYi Micro Hei\0"'
+    local reg_file
+    grep -qF "$linked" "$WINEPREFIX/system.reg" 2>/dev/null && return 0
+    reg_file="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine-chinese-fonts.reg"
+    wine reg import "Z:$reg_file" >/dev/null 2>&1 ||
+        echo "Could not link Tahoma to the Chinese font in $WINEPREFIX" >&2
 }
 
 wine_session_stop() {
