@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FolderCase{"GBK Chinese", L"D:\\\x8F6F\x4EF6\\jdk", "D:\\\xC8\xED\xBC\xFE\\jdk"},
         FolderCase{"Hangul", L"D:\\\xD55C\xAD6D\\jdk", ""},
-        // Windows writes a best-fit "A" for this one without complaint.
+        // Not in code page 936: a conversion with best fit gives a look-alike "A" or "?".
         FolderCase{"best-fit character", L"D:\\\x0100\\jdk", ""},
         FolderCase{"lone surrogate", L"D:\\jdk\xD800", ""}),
     [](const testing::TestParamInfo<FolderCase>& info) { return "Case" + std::to_string(info.index); });
