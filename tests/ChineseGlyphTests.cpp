@@ -142,12 +142,6 @@ std::string Describe(const std::wstring& characters) {
     return result;
 }
 
-std::wstring WindowTextW(HWND window) {
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
-    return text;
-}
-
 // Shows the program's Information box with message on this thread, as the program does,
 // and calls look(box) from a second thread while the box is up; then presses OK. False when
 // no box appeared.
@@ -186,17 +180,17 @@ std::vector<std::wstring> ProgramTexts() {
     std::vector<std::wstring> texts;
     for (const wchar_t* message : kMessages) texts.push_back(message);
     const bool boxShown = WhileInformationBoxIsShown(kConfiguredMessage, [&texts](HWND box) {
-        texts.push_back(WindowTextW(box));
-        texts.push_back(WindowTextW(FindWindowExW(box, nullptr, L"Button", nullptr)));
+        texts.push_back(WideText(box));
+        texts.push_back(WideText(FindWindowExW(box, nullptr, L"Button", nullptr)));
     });
     EXPECT_TRUE(boxShown) << "the Information box did not appear";
     {
         MainWindow window;
         EXPECT_TRUE(window.Create(GetModuleHandleA(nullptr)));
         const HWND main = FindWindowA("KestruneMainWindow", nullptr);
-        texts.push_back(WindowTextW(main));
+        texts.push_back(WideText(main));
         for (HWND child = GetWindow(main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            texts.push_back(WindowTextW(child));
+            texts.push_back(WideText(child));
         }
     }
     MSG quit;  // the closed window ended a loop that never ran; leave none for the next box
@@ -295,8 +289,8 @@ TEST(ChineseTextInInformationBox, MessageAndOkButtonHaveGlyphsInTheirOwnFonts) {
             if (text == nullptr || button == nullptr) return;
             const HFONT textFont = ControlFont(text);
             const HFONT buttonFont = ControlFont(button);
-            messageText = WindowTextW(text);
-            buttonText = WindowTextW(button);
+            messageText = WideText(text);
+            buttonText = WideText(button);
             messageFace = FaceName(textFont);
             buttonFace = FaceName(buttonFont);
             messageMissing = CharactersWithoutGlyph(textFont, {messageText});

@@ -1,6 +1,7 @@
 // The real kestrune.exe under Wine with the shell stand-in registered as "WScript.Shell",
 // driven only from outside: messages and keys to its window, its message boxes read and
 // closed, and the prefix's registry looked at afterwards.
+#include "JdkOnDisk.h"
 #include "KestruneProcess.h"
 #include "RawRegistryValue.h"
 #include "SettingChangeListener.h"
@@ -210,36 +211,6 @@ private:
 };
 
 class EndToEndStandardUser : public EndToEnd, public testing::WithParamInterface<const wchar_t*> {};
-
-// A JDK folder on drive C: of the prefix, with an empty bin\java.exe, removed afterwards.
-class JdkOnDisk {
-public:
-    explicit JdkOnDisk(std::wstring folder) : folder_(std::move(folder)) {
-        std::wstring made;
-        for (size_t at = folder_.find(L'\\', 3); ; at = folder_.find(L'\\', at + 1)) {
-            made = folder_.substr(0, at);
-            if (CreateDirectoryW(made.c_str(), nullptr)) created_.push_back(made);
-            if (at == std::wstring::npos) break;
-        }
-        if (CreateDirectoryW((folder_ + L"\\bin").c_str(), nullptr)) created_.push_back(folder_ + L"\\bin");
-        const HANDLE file = CreateFileW(JavaExe().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
-    }
-    JdkOnDisk(const JdkOnDisk&) = delete;
-    JdkOnDisk& operator=(const JdkOnDisk&) = delete;
-    ~JdkOnDisk() {
-        DeleteFileW(JavaExe().c_str());
-        for (auto folder = created_.rbegin(); folder != created_.rend(); ++folder) RemoveDirectoryW(folder->c_str());
-    }
-
-    std::wstring JavaExe() const { return folder_ + L"\\bin\\java.exe"; }
-    bool Ready() const { return GetFileAttributesW(JavaExe().c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-private:
-    std::wstring folder_;
-    std::vector<std::wstring> created_;
-};
 
 // The edit control that takes the file name in the open-file dialog: the one inside its file
 // name box, a ComboBoxEx (cmb13).

@@ -3,6 +3,7 @@
 // every file it can pick reaches the edit box exactly or not at all.
 #include "AnsiText.h"
 #include "JdkFileDialog.h"
+#include "JdkOnDisk.h"
 #include "JdkSettings.h"
 #include "KestruneProcess.h"
 #include "MainWindow.h"
@@ -79,33 +80,6 @@ TEST(JdkFileDialog, DialogsThatCannotBeLoadedCountAsNotOpenedAndAreTriedAgain) {
     EXPECT_EQ(2u, ScriptedLoader::calls.size());
 }
 
-// A JDK's java.exe at a path made of folders, created for one test and removed after it.
-class JavaFile {
-public:
-    explicit JavaFile(const std::vector<std::wstring>& folders) {
-        for (const std::wstring& folder : folders) {
-            path_ += path_.empty() ? folder : L"\\" + folder;
-            if (CreateDirectoryW(path_.c_str(), nullptr)) created_.push_back(path_);
-        }
-        path_ += L"\\java.exe";
-        const HANDLE file = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-        EXPECT_NE(INVALID_HANDLE_VALUE, file) << "cannot create the test's java.exe";
-        CloseHandle(file);
-    }
-    ~JavaFile() {
-        DeleteFileW(path_.c_str());
-        for (auto folder = created_.rbegin(); folder != created_.rend(); ++folder) {
-            RemoveDirectoryW(folder->c_str());
-        }
-    }
-    const std::wstring& Path() const { return path_; }
-
-private:
-    std::wstring path_;
-    std::vector<std::wstring> created_;
-};
-
 // 65 Chinese characters: 130 bytes in code page 936, 65 characters for Windows.
 std::wstring LongChineseName() {
     std::wstring name;
@@ -153,21 +127,23 @@ protected:
 
 TEST_F(OpenDirInWindow, PathLongerThan259BytesReachesTheEditBox) {
     const std::wstring name = LongChineseName();
-    const JavaFile java({L"C:", name, name, L"jdk", L"bin"});
+    const JdkOnDisk jdk(L"C:\\" + name + L"\\" + name + L"\\jdk");
+    ASSERT_TRUE(jdk.Ready());
     Text ansiPath;
-    ASSERT_TRUE(ExactAnsiFromWide(java.Path(), ansiPath));
-    ASSERT_EQ(151u, java.Path().size());
+    ASSERT_TRUE(ExactAnsiFromWide(jdk.JavaExe(), ansiPath));
+    ASSERT_EQ(151u, jdk.JavaExe().size());
     ASSERT_EQ(281u, ansiPath.size());
 
-    EXPECT_EQ(std::vector<std::wstring>{kOpenJavaHint}, Click(java.Path()));
+    EXPECT_EQ(std::vector<std::wstring>{kOpenJavaHint}, Click(jdk.JavaExe()));
     EXPECT_EQ(L"C:\\" + name + L"\\" + name + L"\\jdk", window->FolderText());
 }
 
 TEST_F(OpenDirInWindow, PathTheCodePageCannotHoldLeavesTheEditBoxAndSaysSo) {
-    const JavaFile java({L"C:", L"\xD55C\xAD6D", L"jdk", L"bin"});  // 한국
+    const JdkOnDisk jdk(L"C:\\\xD55C\xAD6D\\jdk");  // 한국
+    ASSERT_TRUE(jdk.Ready());
     window->SetFolderText("C:\\jdk");
 
-    EXPECT_EQ((std::vector<std::wstring>{kOpenJavaHint, kUnstorableFolderMessage}), Click(java.Path()));
+    EXPECT_EQ((std::vector<std::wstring>{kOpenJavaHint, kUnstorableFolderMessage}), Click(jdk.JavaExe()));
     EXPECT_EQ(L"C:\\jdk", window->FolderText());
 }
 
