@@ -156,8 +156,9 @@ def texts(found, functions, seen=()):
             continue
         if element[0] == "text":
             if not current:
-                first = element[1]
-            current += re.escape(element[1])
+                first = re.split(r"\{\d+\}", element[1])[0]
+            # A numbered place such as {1} in a text is where a value goes.
+            current += re.sub(r"\\\{\d+\\\}", ".*", re.escape(element[1]))
             continue
         if element[0] == "call" and element[1] in functions and element[1] not in seen:
             options = [p for found_inner in functions[element[1]]
