@@ -3,9 +3,10 @@
 #include "ActionHost.h"
 
 // The message for a run: success exactly when Java_Home read back holds the same bytes as
-// the edit box (letter case counts, nothing trimmed).
+// the folder the edit box names (letter case counts, nothing trimmed).
 const wchar_t* ConfigureMessage(const Text& readBack, const Text& folder);
 
-// The click of 配置环境变量: sets Java_Home to the edit box's folder, appends the JDK entries
-// to Path, replaces CLASSPATH, all machine-wide, and says whether Java_Home took effect.
+// The click of 配置环境变量: sets Java_Home to the folder the edit box names, appends the JDK
+// entries to Path, replaces CLASSPATH, all machine-wide, and says whether the machine-wide
+// Java_Home took effect. A box that names no folder changes nothing.
 void OnConfigureClicked(ActionHost& host);

@@ -14,3 +14,5 @@ inline constexpr wchar_t kConfiguredMessage[] = L"配置成功！！";
 inline constexpr wchar_t kNotConfiguredMessage[] = L"配置失败，请用管理员权限运行！！";
 // A folder name this system's code page cannot hold would be stored with look-alikes or "?".
 inline constexpr wchar_t kUnstorableFolderMessage[] = L"目录名含有本系统无法保存的字符，未做任何修改。";
+// A box that is empty or holds only spaces names no folder; nothing is written.
+inline constexpr wchar_t kNoFolderMessage[] = L"请先填写jdk目录，或点击“打开目录”选择JDK中的java.exe。";

@@ -28,7 +28,7 @@ constexpr wchar_t kSurelyMissing = 0xE000;
 
 // Every message the program shows in its Information box.
 const wchar_t* const kMessages[] = {kConfiguredMessage, kNotConfiguredMessage, kUnstorableFolderMessage,
-                                    kOpenJavaHint};
+                                    kNoFolderMessage, kOpenJavaHint};
 
 struct GdiObjectDeleter {
     void operator()(HGDIOBJ object) const { DeleteObject(object); }

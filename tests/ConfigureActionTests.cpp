@@ -165,6 +165,7 @@ const auto kRefusedOtherCase = [](MemoryBackend& b) {
     b.RefuseWrites(L"system");
 };
 const auto kNoShell = [](MemoryBackend& b) { b.RefuseCreation(); };
+const auto kReadBackFails = [](MemoryBackend& b) { b.FailRead(L"system", L"Java_Home"); };
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigureVerdict,
@@ -172,24 +173,66 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"written and read back", kNothing, nullptr, kFolder, kFolder, kSuccess},
         VerdictCase{"refused", kRefused, nullptr, kFolder, kFolder, kFailure},
         VerdictCase{"refused, left by an earlier run", kRefusedEarlierRun, nullptr, kFolder, kFolder, kSuccess},
-        VerdictCase{"refused, process value equal", kRefused, "C:\\Java\\jdk1.8.0_241", kFolder, kFolder, kSuccess},
+        // This process's own value may be the user's JAVA_HOME: it proves nothing machine-wide.
+        VerdictCase{"refused, process value equal", kRefused, "C:\\Java\\jdk1.8.0_241", kFolder, kFolder, kFailure},
+        VerdictCase{"read-back fails, process value equal", kReadBackFails, "C:\\Java\\jdk1.8.0_241", kFolder,
+                    kFolder, kFailure},
         VerdictCase{"differs in letter case only", kRefusedOtherCase, nullptr, kFolder, kFolder, kFailure},
         VerdictCase{"edit box changed", kNothing, nullptr, kFolder, "C:\\Java\\jdk-17", kFailure},
         VerdictCase{"trailing backslash counts", kNothing, nullptr, kFolder, kFolder + "\\", kFailure},
-        VerdictCase{"empty edit box", kNothing, nullptr, "", "", kSuccess},
-        VerdictCase{"no shell object", kNoShell, nullptr, kFolder, kFolder, kFailure},
-        VerdictCase{"no shell object, empty edit box", kNoShell, nullptr, "", "", kSuccess}),
+        // An emptied box names no folder, so nothing can have taken effect for it.
+        VerdictCase{"refused, edit box emptied meanwhile", kRefused, nullptr, kFolder, "", kFailure},
+        VerdictCase{"no shell object", kNoShell, nullptr, kFolder, kFolder, kFailure}),
     [](const testing::TestParamInfo<VerdictCase>& info) { return "Case" + std::to_string(info.index); });
 
-TEST_F(ConfigureAction, EmptyEditBoxIsWrittenUnchanged) {
+// What the edit box holds, and the folder written for it. A box that names no folder
+// changes nothing: it would wipe Java_Home and add Path entries naming a drive's root.
+struct BoxCase {
+    const char* description;
+    std::wstring box;
+    std::wstring written;  // empty: nothing may be written
+};
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.description; }
+
+class ConfigureBox : public ConfigureAction, public testing::WithParamInterface<BoxCase> {};
+
+TEST_P(ConfigureBox, WritesTheFolderItNamesOrNothing) {
+    const BoxCase& c = GetParam();
     backend->Set(L"system", L"Java_Home", L"C:\\old");
     backend->Set(L"system", L"Path", L"C:\\Windows;");
-    Run("");
-    EXPECT_TRUE(backend->Has(L"system", L"Java_Home"));
-    EXPECT_EQ(L"", backend->Get(L"system", L"Java_Home"));
-    EXPECT_EQ(L"C:\\Windows;" + kEntries, SystemPath());
-    EXPECT_EQ(kClassPath, backend->Get(L"system", L"CLASSPATH"));
+    backend->Set(L"system", L"CLASSPATH", L".");
+    const FakeHost host = RunWide(c.box, c.box);
+    if (!c.written.empty()) {
+        EXPECT_EQ(c.written, backend->Get(L"system", L"Java_Home"));
+        EXPECT_EQ(L"C:\\Windows;" + kEntries, SystemPath());
+        EXPECT_THAT(host.events, ElementsAre("announce", "box"));
+        EXPECT_THAT(host.messages, ElementsAre(kSuccess));
+        return;
+    }
+    EXPECT_THAT(Calls(), IsEmpty()) << "the store was used";
+    EXPECT_EQ(L"C:\\old", backend->Get(L"system", L"Java_Home"));
+    EXPECT_EQ(L"C:\\Windows;", SystemPath());
+    EXPECT_EQ(L".", backend->Get(L"system", L"CLASSPATH"));
+    EXPECT_THAT(host.events, ElementsAre("box")) << "announced a change that was not made";
+    EXPECT_THAT(host.messages, ElementsAre(kNoFolderMessage));
+    EXPECT_EQ(1u, host.callsAtReading.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigureBox,
+    testing::Values(BoxCase{"empty", L"", L""},
+                    BoxCase{"spaces", L"   ", L""},
+                    BoxCase{"full-width space", L"\x3000", L""},
+                    BoxCase{"pasted with quotes", L"\"C:\\Java\\jdk-17\"", L"C:\\Java\\jdk-17"},
+                    BoxCase{"a quote alone", L"\"", L""},
+                    BoxCase{"two quotes", L"\"\"", L""},
+                    BoxCase{"quoted spaces", L"\"  \"", L""},
+                    BoxCase{"quote at the start only", L"\"C:\\Java\\jdk-17", L"\"C:\\Java\\jdk-17"},
+                    BoxCase{"quote at the end only", L"C:\\Java\\jdk-17\"", L"C:\\Java\\jdk-17\""},
+                    BoxCase{"spaces around are kept", L" C:\\Java\\jdk-17 ", L" C:\\Java\\jdk-17 "},
+                    BoxCase{"only the outer pair goes", L"\"\"C:\\jdk\"\"", L"\"C:\\jdk\""}),
+    [](const testing::TestParamInfo<BoxCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(ConfigureAction, EveryRunAppendsTheEntriesOnceMore) {
     backend->Set(L"system", L"Path", L"C:\\Windows;");
@@ -391,6 +434,10 @@ TEST(JdkSettings, TextsHaveTheirExactBytes) {
     EXPECT_EQ(Text("\xC5\xE4\xD6\xC3\xCA\xA7\xB0\xDC\xA3\xAC\xC7\xEB\xD3\xC3\xB9\xDC\xC0\xED\xD4\xB1\xC8\xA8"
                    "\xCF\xDE\xD4\xCB\xD0\xD0\xA3\xA1\xA3\xA1"),
               gbk(kNotConfiguredMessage));
+    // 请先填写jdk目录，或点击“打开目录”选择JDK中的java.exe。
+    EXPECT_EQ(Text("\xC7\xEB\xCF\xC8\xCC\xEE\xD0\xB4jdk\xC4\xBF\xC2\xBC\xA3\xAC\xBB\xF2\xB5\xE3\xBB\xF7\xA1\xB0\xB4\xF2"
+                   "\xBF\xAA\xC4\xBF\xC2\xBC\xA1\xB1\xD1\xA1\xD4\xF1JDK\xD6\xD0\xB5\xC4java.exe\xA1\xA3"),
+              gbk(kNoFolderMessage));
     // 目录名含有本系统无法保存的字符，未做任何修改。
     EXPECT_EQ(Text("\xC4\xBF\xC2\xBC\xC3\xFB\xBA\xAC\xD3\xD0\xB1\xBE\xCF\xB5\xCD\xB3\xCE\xDE\xB7\xA8\xB1\xA3\xB4\xE6"
                    "\xB5\xC4\xD7\xD6\xB7\xFB\xA3\xAC\xCE\xB4\xD7\xF6\xC8\xCE\xBA\xCE\xD0\xDE\xB8\xC4\xA1\xA3"),

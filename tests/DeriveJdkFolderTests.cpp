@@ -1,7 +1,10 @@
 #include "DeriveJdkFolder.h"
 #include "ExecutableFolder.h"
+#include "LastBackslash.h"
 
 #include <gtest/gtest.h>
+
+#include <windows.h>
 
 namespace {
 
@@ -47,6 +50,67 @@ INSTANTIATE_TEST_SUITE_P(
         // The last separator at byte 6 leaves one byte, at byte 5 none.
         PathCase{"Xabcd\\j", "X"},
         PathCase{"abcd\\j", ""}));
+
+// The last separator by the characters of each code page the system may have: a byte that
+// starts a double-byte character in one is a whole character in another.
+struct SeparatorCase {
+    unsigned codePage;
+    const char* path;
+    Text::size_type expected;
+};
+
+void PrintTo(const SeparatorCase& c, std::ostream* out) {
+    *out << c.codePage << " \"" << c.path << '"';
+}
+
+class LastBackslashTable : public testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(LastBackslashTable, GoesByTheCharactersOfTheCodePage) {
+    EXPECT_EQ(GetParam().expected, LastBackslash(GetParam().path, GetParam().codePage));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CodePages, LastBackslashTable,
+    testing::Values(
+        // \xD5\x5C is 誠 in code page 936, "Õ\" in 1252.
+        SeparatorCase{936, "C:\\jdk\\bin\\java\xD5\x5C", 10},
+        SeparatorCase{1252, "C:\\jdk\\bin\\java\xD5\x5C", 16},
+        // é ends a folder name: in 1252 the separator after it is a separator.
+        SeparatorCase{936, "C:\\caf\xE9\\java.exe", 2},
+        SeparatorCase{1252, "C:\\caf\xE9\\java.exe", 7},
+        // 中 in UTF-8 is three bytes, the last of them 0xAD.
+        SeparatorCase{CP_UTF8, "C:\\\xE4\xB8\xAD\\bin", 6},
+        // 0x80 is a character of its own in code page 936 (the euro sign), no lead byte.
+        SeparatorCase{936, "C:\\a\x80\\b", 5},
+        SeparatorCase{936, "", Text::npos},
+        SeparatorCase{1252, "java.exe", Text::npos}));
+
+// DeriveJdkFolder with the system's own code page: this runs in the usual code page 936 and
+// again in 1252 (folder_selection_code_page_1252_tests).
+struct CodePageCase {
+    const char* path;
+    const char* in936;
+    const char* in1252;
+};
+
+void PrintTo(const CodePageCase& c, std::ostream* out) {
+    *out << '"' << c.path << '"';
+}
+
+class DeriveJdkFolderInThisCodePage : public testing::TestWithParam<CodePageCase> {};
+
+TEST_P(DeriveJdkFolderInThisCodePage, CutsBeforeTheSystemsLastSeparator) {
+    const UINT codePage = GetACP();
+    ASSERT_TRUE(codePage == 936 || codePage == 1252) << "no expectation for code page " << codePage;
+    EXPECT_EQ(Text(codePage == 936 ? GetParam().in936 : GetParam().in1252), DeriveJdkFolder(GetParam().path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, DeriveJdkFolderInThisCodePage,
+    testing::Values(CodePageCase{"C:\\Java\\jdk-17\\bin\\java.exe", "C:\\Java\\jdk-17", "C:\\Java\\jdk-17"},
+                    // C:\Java\café\java.exe in 1252
+                    CodePageCase{"C:\\Java\\caf\xE9\\java.exe", "C:\\", "C:\\Java\\"},
+                    CodePageCase{"D:\\\xD5\x5C\\bin\\java.exe", "D:\\\xD5\x5C", "D:\\\xD5\x5C"}));
 
 struct FolderCase {
     const wchar_t* modulePath;

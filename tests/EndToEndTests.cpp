@@ -308,6 +308,25 @@ TEST_F(EndToEndAnyCodePage, FolderTheCodePageCannotHoldWritesNothingAndSaysSo) {
     CloseByEsc();
 }
 
+TEST_F(EndToEndAnyCodePage, EmptyBoxWritesNothingAndAsksForAFolder) {
+    SetMachineValue(L"Java_Home", RawRegistryValue::Text(L"D:\\old\\jdk1.7.0_80"));
+    SetMachineValue(L"CLASSPATH", RawRegistryValue::Text(L".;C:\\old\\lib"));
+    const RawRegistryValue javaHome = MachineValue(L"Java_Home");
+    const RawRegistryValue path = MachineValue(L"Path");
+    const RawRegistryValue classPath = MachineValue(L"CLASSPATH");
+    const SettingListener listener;
+    ASSERT_TRUE(listener.Ready());
+    ASSERT_TRUE(app.Start());
+
+    EXPECT_EQ(L"请先填写jdk目录，或点击“打开目录”选择JDK中的java.exe。",
+              ClickForInformation(app, app.ConfigureButton()));
+    EXPECT_TRUE(SameValue(javaHome, MachineValue(L"Java_Home")));
+    EXPECT_TRUE(SameValue(path, MachineValue(L"Path")));
+    EXPECT_TRUE(SameValue(classPath, MachineValue(L"CLASSPATH")));
+    EXPECT_EQ(0, listener.Announcements());
+    CloseByEsc();
+}
+
 TEST_P(EndToEndStandardUser, IsToldToRunAsAdministratorAndNothingChangesThenCloseButtonCloses) {
     if (*GetParam() != L'\0') SetMachineValue(L"Java_Home", RawRegistryValue::Text(GetParam()));
     SetMachineValue(L"CLASSPATH", RawRegistryValue::Text(L".;C:\\old\\lib"));
