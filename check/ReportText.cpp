@@ -116,7 +116,8 @@ std::wstring WhyJavaHomeNotExpanded(const CheckFacts& facts) {
     return L"Windows 展开它时其中的变量还没有值";
 }
 
-// Why new programs get no Path: a stored Path of a type Windows leaves out of the environment.
+// Why new programs get no Path: a stored Path of a type Windows leaves out of the
+// environment, one left out for its length, or none at all.
 std::wstring WhyNoPath(const CheckFacts& facts) {
     for (const auto* scope : {&facts.machine, &facts.user}) {
         const StoredVariable* path = FindVariable(*scope, L"Path");
@@ -125,7 +126,10 @@ std::wstring WhyNoPath(const CheckFacts& facts) {
                    TypeName(path->rawType) + L"，不是文本，Windows 不用它。";
         }
     }
-    return L"系统变量和用户变量中都没有可用的 Path。";
+    if (const StoredVariable* path = FindVariable(facts.machine, L"Path")) {
+        return L"系统变量 Path 有 " + Number(path->text.size()) + L" 个字符，Windows 没有把它放进新程序的环境。";
+    }
+    return L"系统变量和用户变量中都没有 Path。";
 }
 
 void AddVerdict(const CheckFacts& facts, const Verdict& verdict, std::vector<std::wstring>& lines) {
