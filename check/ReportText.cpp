@@ -96,6 +96,15 @@ std::wstring FileName(const std::wstring& path) {
     return path.substr(path.rfind(L'\\') + 1);
 }
 
+// The extension of a file name, in capitals as PATHEXT lists it, e.g. ".BAT".
+std::wstring Extension(const std::wstring& path) {
+    std::wstring extension = path.substr(path.rfind(L'.'));
+    for (wchar_t& c : extension) {
+        if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+    }
+    return extension;
+}
+
 std::wstring PathextText(const CheckFacts& facts) {
     const std::wstring* pathext = FindEntry(facts.newProcess, L"PATHEXT");
     return pathext != nullptr ? L"PATHEXT=" + *pathext : std::wstring(L"没有 PATHEXT");
@@ -164,16 +173,17 @@ void AddVerdict(const CheckFacts& facts, const Verdict& verdict, std::vector<std
         return;
     case Cause::PathextPicksOther:
         Add(lines, L"结论：JDK 的 bin 中 " + FileName(facts.path[verdict.entry].javaFile) +
-                       L" 先于 java.exe 运行，因为 PATHEXT 把它的扩展名排在前面：");
+                       L" 先于 java.exe 运行，PATHEXT 把 " + Extension(facts.path[verdict.entry].javaFile) +
+                       L" 排在前面：");
         Add(lines, kIndent + PathextText(facts));
         return;
     case Cause::PathextWithoutExe:
-        Add(lines, L"结论：PATHEXT 中没有 .EXE，命令提示符不运行 " + EntryLabel(facts, verdict.entry) + L" 的 java.exe：");
+        Add(lines, L"结论：PATHEXT 中没有 .EXE，命令提示符不运行 JDK 的 java.exe：");
         Add(lines, kIndent + PathextText(facts));
         return;
     case Cause::ExplorerNotTold:
-        Add(lines, L"结论：桌面（Explorer）还在给新程序旧的 Java_Home 或 Path：从桌面和开始菜单打开的");
-        Add(lines, kIndent + L"命令提示符要到注销并重新登录后才得到新的值。");
+        Add(lines, L"结论：桌面（Explorer）还在给新程序旧的 Java_Home 或 Path，");
+        Add(lines, kIndent + L"从桌面和开始菜单打开的命令提示符要注销并重新登录后才得到新的值。");
         return;
     case Cause::OverriddenJavaHome:
         Add(lines, L"结论：用户变量 " + FindVariable(facts.user, L"Java_Home")->name +
