@@ -23,15 +23,25 @@ import sys
 
 VERDICT_OPENINGS = ("结论：", "Verdict:")
 CJK = re.compile(r"[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]")
+CHINESE = re.compile(r"[\u3400-\u9fff]")  # characters, not the wide stops and spaces
 # Below this length a quote matches by chance, e.g. a Windows button named like ours.
 NEAR_COPY_MIN_CHARS = 6
 NEAR_COPY_RATIO = 0.75
 
 
 def decode_literal(body):
-    """The text of a C++ literal's body, for the escapes the sources use."""
-    escapes = {"\\": "\\", '"': '"', "'": "'", "n": "\n", "t": "\t", "r": "\r", "0": "\0"}
-    return re.sub(r"\\(.)", lambda m: escapes[m.group(1)], body)
+    """The text of a C++ literal's body."""
+    simple = {"n": "\n", "t": "\t", "r": "\r", "a": "\a", "b": "\b", "f": "\f", "v": "\v"}
+
+    def escape(match):
+        text = match.group(1)
+        if text[0] in "xuU":
+            return chr(int(text[1:], 16))
+        if text[0] in "01234567":
+            return chr(int(text, 8))
+        return simple.get(text, text)
+
+    return re.sub(r"\\(x[0-9A-Fa-f]+|u[0-9A-Fa-f]{4}|U[0-9A-Fa-f]{8}|[0-7]{1,3}|.)", escape, body)
 
 
 LEXEME = re.compile(r"""//[^\n]*|/\*.*?\*/|(?:u8|[LuU])?"((?:[^"\\\n]|\\.)*)"|"""
@@ -184,7 +194,7 @@ class ProgramTexts:
                         literals = [value for kind, value, _ in pieces if kind == "text"]
                         self.literals += literals
                         if folder == "app":
-                            self.window += [t for t in literals if CJK.search(t)]
+                            self.window += [t for t in literals if CHINESE.search(t)]
                         else:
                             statements_of_check.append((function, pieces))
         # What each function of the check returns, so a text built from its result is known.
@@ -313,7 +323,7 @@ def check(program, guide):
 def alterations(text, program):
     """Copies of the guide, each with one misquote the checks must reject."""
     message = max(program.window, key=len)
-    first_chinese = CJK.search(message).start()
+    first_chinese = CHINESE.search(message).start()
     misquoted = message[:first_chinese] + "甲" + message[first_chinese + 1:]
     verdict_line = next(line for line in text.splitlines() if line.strip().startswith("结论："))
     changed = verdict_line.replace("。", "．", 1) if "。" in verdict_line else verdict_line + "了"
