@@ -360,11 +360,13 @@ def main():
     report("the sources give texts to compare with",
            [] if program.window and program.verdicts else
            ["no window texts or no 结论 lines found in the sources"])
+    faults = check(program, Guide(text))
     for name, altered in alterations(text, program):
+        # Rejected for the change itself, not for a fault the guide has anyway.
+        new_faults = set(check(program, Guide(altered))) - set(faults)
         report(f"rejects {name}",
-               [] if altered != text and check(program, Guide(altered)) else
-               ["the altered guide passes"])
-    report("the guide quotes what the programs print", check(program, Guide(text)))
+               [] if altered != text and new_faults else ["the altered guide passes"])
+    report("the guide quotes what the programs print", faults)
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
 
