@@ -4,6 +4,7 @@
 // they were. What Wine's CreateEnvironmentBlock does differently from Windows is noted where
 // a test meets it.
 #include "EnvironmentEntries.h"
+#include "NameCompare.h"
 #include "NewProcessEnvironment.h"
 #include "RawRegistryValue.h"
 #include "RegistryKey.h"
@@ -397,6 +398,89 @@ TEST_F(CheckProgram, DoubleClickedItWaitsForAKeyWithTheReportOnOneScreen) {
     EXPECT_EQ(0u, exitCode);
 }
 
+// The test's own console, made for one case as a command prompt has one, and the standard
+// handles of a program started in it; the test's own standard handles are put back after.
+class PromptConsole {
+public:
+    PromptConsole()
+        : savedInput_(GetStdHandle(STD_INPUT_HANDLE)), savedOutput_(GetStdHandle(STD_OUTPUT_HANDLE)),
+          savedError_(GetStdHandle(STD_ERROR_HANDLE)) {
+        FreeConsole();  // a process can be attached to one console only
+        made_ = AllocConsole() != FALSE;
+    }
+    PromptConsole(const PromptConsole&) = delete;
+    PromptConsole& operator=(const PromptConsole&) = delete;
+    ~PromptConsole() {
+        FreeConsole();
+        SetStdHandle(STD_INPUT_HANDLE, savedInput_);
+        SetStdHandle(STD_OUTPUT_HANDLE, savedOutput_);
+        SetStdHandle(STD_ERROR_HANDLE, savedError_);
+    }
+
+    bool Made() const { return made_; }
+
+    // Starts the program in this console with the console for its standard handles, as a
+    // prompt starts it, and waits up to waitMs for it to end. False when it did not start or
+    // did not end; then it is ended.
+    bool RunCheck(DWORD waitMs, DWORD& exitCode) const {
+        SECURITY_ATTRIBUTES inheritable = {sizeof(inheritable), nullptr, TRUE};
+        const UniqueConsoleHandle input(L"CONIN$", inheritable);
+        const UniqueConsoleHandle output(L"CONOUT$", inheritable);
+        if (!input.Valid() || !output.Valid()) return false;
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof(startup);
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = input.handle;
+        startup.hStdOutput = output.handle;
+        startup.hStdError = output.handle;
+        const std::wstring exe = CheckProgramPath();
+        std::wstring commandLine = L"\"" + exe + L"\"";
+        PROCESS_INFORMATION process = {};
+        if (!CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                            &process)) {
+            return false;
+        }
+        const bool ended = WaitForSingleObject(process.hProcess, waitMs) == WAIT_OBJECT_0;
+        if (!ended) {
+            TerminateProcess(process.hProcess, 99);
+            WaitForSingleObject(process.hProcess, 5000);
+        }
+        GetExitCodeProcess(process.hProcess, &exitCode);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        return ended;
+    }
+
+private:
+    struct UniqueConsoleHandle {
+        UniqueConsoleHandle(const wchar_t* name, SECURITY_ATTRIBUTES& inheritable)
+            : handle(CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
+                                 OPEN_EXISTING, 0, nullptr)) {}
+        ~UniqueConsoleHandle() {
+            if (Valid()) CloseHandle(handle);
+        }
+        bool Valid() const { return handle != INVALID_HANDLE_VALUE; }
+        HANDLE handle;
+    };
+
+    HANDLE savedInput_;
+    HANDLE savedOutput_;
+    HANDLE savedError_;
+    bool made_ = false;
+};
+
+// From a prompt or a script in a console, nobody presses a key for it: the program shares the
+// console with the prompt and must end once the report is written. With standard input on the
+// NUL device, as in the pipe tests, a wait for a key would end at once and go unseen.
+TEST_F(CheckProgram, FromAPromptItEndsWithoutWaitingForAKey) {
+    const PromptConsole console;
+    ASSERT_TRUE(console.Made());
+    DWORD exitCode = 99;
+    // Several times what the program needs to start and report under Wine on a busy machine.
+    ASSERT_TRUE(console.RunCheck(10000, exitCode)) << "still running after 10 s: waiting for a key";
+    EXPECT_EQ(0u, exitCode);
+}
+
 struct State {
     const char* name;
     std::function<void()> set;
@@ -696,6 +780,51 @@ TEST_F(CheckProgram, VerdictFollowsTheEnvironmentWindowsBuilds) {
         std::printf("%s: the JDK %s in the new Path, exit code %lu\n", c.difference,
                     jdkInPath ? "is" : "is not", run.exitCode);
     }
+}
+
+// The folder as GetShortPathNameW gives it; empty when it fails.
+std::wstring ShortPath(const std::wstring& path) {
+    const DWORD needed = GetShortPathNameW(path.c_str(), nullptr, 0);  // characters, NUL included
+    if (needed == 0) return {};
+    std::wstring shortPath(needed, L'\0');
+    const DWORD n = GetShortPathNameW(path.c_str(), &shortPath[0], needed);
+    if (n == 0 || n >= needed) return {};
+    shortPath.resize(n);
+    return shortPath;
+}
+
+// An installer or a user may write the JDK's Path entry in 8.3 names; it is still the JDK.
+TEST_F(CheckProgram, JdkPathEntryInShortNamesIsTheJdk) {
+    const std::wstring bin = kJdk + L"\\bin";
+    const std::wstring shortBin = ShortPath(bin);
+    ASSERT_FALSE(shortBin.empty()) << "GetShortPathNameW failed: " << GetLastError();
+    if (SamePath(shortBin, bin)) GTEST_SKIP() << "drive C: makes no short names, so there is no 8.3 path to test";
+    SetMachine(L"Path", RawRegistryValue::Text(L"C:\\windows\\system32;C:\\windows;" + shortBin, REG_EXPAND_SZ));
+
+    const CheckRun run = RunAndCheckRegistry();
+    EXPECT_EQ(0u, run.exitCode) << Joined(run.lines);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。", run.lines.back());
+}
+
+// A Java_Home stored as REG_EXPAND_SZ with a reference is the folder it expands to. The Path
+// names the JDK's bin folder as written, so the verdict does not depend on when Windows
+// expands Java_Home among the other values.
+TEST_F(CheckProgram, JavaHomeWithAReferenceIsTheFolderItExpandsTo) {
+    const std::wstring stored = L"%SystemDrive%" + kJdk.substr(2);
+    ASSERT_EQ(L"C:", kJdk.substr(0, 2));
+    SetMachine(L"Java_Home", RawRegistryValue::Text(stored, REG_EXPAND_SZ));
+    SetMachine(L"Path", RawRegistryValue::Text(L"C:\\windows\\system32;C:\\windows;" + kJdk + L"\\bin",
+                                               REG_EXPAND_SZ));
+
+    const CheckRun run = RunAndCheckRegistry();
+    const std::wstring report = Joined(run.lines);
+    EXPECT_EQ(0u, run.exitCode) << report;
+    EXPECT_NE(std::wstring::npos, report.find(L"：" + kJdk + L"\n")) << "the expanded folder\n" << report;
+    EXPECT_NE(std::wstring::npos, report.find(L"bin\\java.exe：有")) << report;
+    EXPECT_NE(std::wstring::npos, report.find(L"bin\\javac.exe：有")) << report;
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。", run.lines.back());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The real kestrune.exe under Wine with the shell stand-in registered as "WScript.Shell",
 // driven only from outside: messages and keys to its window, its message boxes read and
 // closed, and the prefix's registry looked at afterwards.
+#include "EnvironmentAnnouncement.h"
 #include "JdkOnDisk.h"
 #include "KestruneProcess.h"
 #include "RawRegistryValue.h"
@@ -13,6 +14,7 @@
 #include <commctrl.h>
 #include <dlgs.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -98,13 +100,14 @@ private:
 };
 
 // setting_change_listener.exe, started for one test and ended with it: another program's
-// top-level window that counts the environment announcements it hears, and on request a
-// window of that program that has stopped answering.
+// top-level window that counts the environment announcements it hears, and on request
+// windows of that program that have stopped answering.
 class SettingListener {
 public:
-    explicit SettingListener(bool withHungWindow = false) {
+    explicit SettingListener(int hungWindows = 0) {
         const Text exe = PathBesideTests("setting_change_listener.exe");
-        Text commandLine = "\"" + exe + "\"" + (withHungWindow ? " --with-hung-window" : "");
+        Text commandLine = "\"" + exe + "\"";
+        if (hungWindows > 0) commandLine += " --with-hung-windows " + std::to_string(hungWindows);
         STARTUPINFOA startup = {};
         startup.cb = sizeof(startup);
         if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
@@ -113,7 +116,7 @@ public:
         }
         WaitUntil([&] {
             window_ = FindWindowW(kListenerClass, nullptr);
-            return window_ != nullptr && (!withHungWindow || FindWindowW(kHungClass, nullptr) != nullptr);
+            return window_ != nullptr && HungWindowCount() == hungWindows;
         });
     }
     SettingListener(const SettingListener&) = delete;
@@ -127,6 +130,12 @@ public:
     }
 
     bool Ready() const { return window_ != nullptr; }
+    // The listener's windows that stopped answering, as many as there are.
+    static int HungWindowCount() {
+        int count = 0;
+        for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, kHungClass, nullptr)) != nullptr;) ++count;
+        return count;
+    }
     // The announcements heard so far; -1 when the listener does not answer.
     int Announcements() const {
         DWORD_PTR count = 0;
@@ -368,11 +377,38 @@ TEST_F(EndToEnd, StandardUsersRunAnnouncesNothing) {
 }
 
 TEST_F(EndToEnd, WindowThatStoppedAnsweringHoldsBackNeitherTheBoxNorTheOtherWindows) {
-    const SettingListener listener(true);
+    const SettingListener listener(1);
     ASSERT_TRUE(listener.Ready());
     ASSERT_TRUE(app.Start());
     EXPECT_EQ(1, ConfigureAndCountAtBox("C:\\Java\\jdk1.8.0_241", listener));
     EXPECT_TRUE(SameValue(RawRegistryValue::Text(L"C:\\Java\\jdk1.8.0_241", REG_SZ), MachineValue(L"Java_Home")));
+    CloseByEsc();
+}
+
+// Windows whose thread has not asked for messages for 5 seconds count as hung, and the
+// announcement passes over each at once: without that, each would hold back the box by the
+// whole time-out it gives a window to answer.
+TEST_F(EndToEnd, WindowsHungForSecondsHoldBackTheBoxByNoTimeOut) {
+    constexpr int kHungWindows = 10;
+    const SettingListener listener(kHungWindows);
+    ASSERT_TRUE(listener.Ready());
+    ASSERT_TRUE(app.Start());
+    const HWND hung = FindWindowW(kHungClass, nullptr);
+    ASSERT_TRUE(WaitUntil([hung] { return IsHungAppWindow(hung) != FALSE; }, 15000))
+        << "the listener's windows never counted as hung";
+
+    SetText(app.FolderEdit(), L"C:\\Java\\jdk1.8.0_241");
+    const DWORD clicked = GetTickCount();
+    PostMessageW(app.ConfigureButton(), BM_CLICK, 0, 0);
+    const HWND box = app.WaitForInformationBox();
+    const DWORD tookMs = GetTickCount() - clicked;
+    ASSERT_NE(nullptr, box);
+    std::printf("From the click to the box past %d hung windows: %lu ms\n", kHungWindows, tookMs);
+    // Well under the time-outs of the hung windows together.
+    EXPECT_LT(tookMs, 1000u) << kHungWindows << " hung windows, " << kAnnouncementAnswerTimeoutMs
+                             << " ms each if waited for";
+    EXPECT_EQ(1, listener.Announcements());
+    EXPECT_TRUE(CloseMessageBox(box));
     CloseByEsc();
 }
 

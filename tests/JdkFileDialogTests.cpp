@@ -80,6 +80,66 @@ TEST(JdkFileDialog, DialogsThatCannotBeLoadedCountAsNotOpenedAndAreTriedAgain) {
     EXPECT_EQ(2u, ScriptedLoader::calls.size());
 }
 
+// Stands in for GetOpenFileNameW where the real dialog cannot be used: Wine's own crashes on a
+// path this long. This test program exports it as GetOpenFileNameW (OpenFileStandIn.def), and
+// the loader below gives the program's own module for comdlg32.dll. It keeps what the dialog
+// was opened with and, like the real one, fails when the buffer is too small for the path the
+// user picks, with the characters needed in the buffer's first two bytes.
+struct OpenFileStandIn {
+    static inline std::wstring picked;
+    static inline std::vector<std::wstring> presets;
+    static inline DWORD room = 0;  // the characters the last call could take; 0 before the first
+
+    static void Reset(const std::wstring& path) {
+        picked = path;
+        presets.clear();
+        room = 0;
+    }
+
+    static HMODULE WINAPI Load(LPCWSTR, HANDLE, DWORD) { return GetModuleHandleW(nullptr); }
+};
+
+}  // namespace
+
+// Exported by name, so outside the unnamed namespace.
+extern "C" BOOL WINAPI StandInGetOpenFileNameW(LPOPENFILENAMEW settings) {
+    const std::wstring preset(settings->lpstrFile, wcsnlen(settings->lpstrFile, settings->nMaxFile));
+    OpenFileStandIn::presets.push_back(preset);
+    OpenFileStandIn::room = settings->nMaxFile;
+    const std::wstring& picked = OpenFileStandIn::picked;
+    if (settings->nMaxFile <= picked.size()) {
+        if (settings->nMaxFile >= 2) *reinterpret_cast<WORD*>(settings->lpstrFile) = static_cast<WORD>(picked.size() + 1);
+        return FALSE;
+    }
+    picked.copy(settings->lpstrFile, picked.size());
+    settings->lpstrFile[picked.size()] = L'\0';
+    return TRUE;
+}
+
+namespace {
+
+// A java.exe 319 characters from the drive: C:\JDKs\, four folders of 72 letters, jdk-17\bin\java.exe.
+std::wstring JavaExeOf319Characters() {
+    std::wstring path = L"C:\\JDKs";
+    for (const wchar_t letter : {L'a', L'b', L'c', L'd'}) path += L"\\" + std::wstring(72, letter);
+    return path + L"\\jdk-17\\bin\\java.exe";
+}
+
+TEST(JdkFileDialog, JavaExeLongerThan259CharactersIsPickedWholeAndOfferedWholeNextTime) {
+    const std::wstring javaExe = JavaExeOf319Characters();
+    ASSERT_EQ(319u, javaExe.size());
+    OpenFileStandIn::Reset(javaExe);
+    JdkFileDialog dialog(OpenFileStandIn::Load);
+
+    ASSERT_TRUE(dialog.Show(nullptr)) << "room given to the dialog: " << OpenFileStandIn::room;
+    EXPECT_EQ(javaExe, dialog.FileName());
+    // The user opens the dialog again and accepts the file it offers.
+    OpenFileStandIn::Reset(javaExe);
+    ASSERT_TRUE(dialog.Show(nullptr)) << "room given to the dialog: " << OpenFileStandIn::room;
+    EXPECT_EQ(std::vector<std::wstring>{javaExe}, OpenFileStandIn::presets);
+    EXPECT_EQ(javaExe, dialog.FileName());
+}
+
 // 65 Chinese characters: 130 bytes in code page 936, 65 characters for Windows.
 std::wstring LongChineseName() {
     std::wstring name;

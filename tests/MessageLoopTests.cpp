@@ -15,14 +15,22 @@ struct Answer {
 };
 
 // A failure writes nothing into the MSG, as GetMessage's own does not, so what the last
-// message left there stays.
+// message left there stays. A loop that asks past the end of the script is given WM_QUIT with
+// kPastTheScript: whatever the loop does with the answers, it ends, and the case fails on the
+// exit code and the count of calls instead of spinning until the test run's time limit.
 struct ScriptedMessages {
+    static constexpr WPARAM kPastTheScript = 0x5C41;
     static inline std::vector<Answer> answers;
-    static inline size_t next = 0;
+    static inline size_t calls = 0;
 
     static BOOL WINAPI Get(LPMSG message, HWND, UINT, UINT) {
-        if (next == answers.size()) return -1;  // a script that ran out ends the loop
-        const Answer answer = answers[next++];
+        if (calls++ >= answers.size()) {
+            *message = {};
+            message->message = WM_QUIT;
+            message->wParam = kPastTheScript;
+            return 0;
+        }
+        const Answer answer = answers[calls - 1];
         if (answer.result == -1) return -1;
         *message = {};
         message->message = answer.result == 0 ? WM_QUIT : WM_NULL;
@@ -45,14 +53,16 @@ class MessageLoopTest : public testing::TestWithParam<LoopCase> {};
 TEST_P(MessageLoopTest, EndsWithADefinedExitCode) {
     const LoopCase& c = GetParam();
     ScriptedMessages::answers = c.answers;
-    ScriptedMessages::next = 0;
+    ScriptedMessages::calls = 0;
     int seen = 0;
 
     const int exitCode = RunMessageLoop([&seen](const MSG&) { return ++seen, false; }, ScriptedMessages::Get);
 
-    EXPECT_EQ(c.exitCode, exitCode);
+    EXPECT_EQ(c.exitCode, exitCode) << (exitCode == static_cast<int>(ScriptedMessages::kPastTheScript)
+                                            ? "the quit given past the end of the script"
+                                            : "");
     EXPECT_EQ(c.preTranslated, seen) << "only messages are looked at, neither the quit nor a failure";
-    EXPECT_EQ(c.answers.size(), ScriptedMessages::next) << "the loop went on after it should have ended";
+    EXPECT_EQ(c.answers.size(), ScriptedMessages::calls) << "the loop asked for messages after it should have ended";
 }
 
 INSTANTIATE_TEST_SUITE_P(

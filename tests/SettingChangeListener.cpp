@@ -1,11 +1,12 @@
 // Started by the end-to-end tests: a program with a hidden top-level window that counts the
 // announcements of changed environment variables it hears (WM_SETTINGCHANGE with
-// "Environment") and tells the count when asked with kCountQuery. Given --with-hung-window,
-// it also shows a top-level window whose thread stops answering messages at once.
+// "Environment") and tells the count when asked with kCountQuery. Given --with-hung-windows N,
+// it also shows N top-level windows of one thread that stops answering messages at once.
 #include "SettingChangeListener.h"
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <string_view>
@@ -47,10 +48,16 @@ HWND CreateTopLevel(const wchar_t* windowClass, void* param) {
                            GetModuleHandleW(nullptr), param);
 }
 
-// Creates its window and then never looks at its queue again.
-DWORD WINAPI HungThread(void* created) {
-    CreateTopLevel(kHungClass, nullptr);
-    SetEvent(created);
+struct HungWindows {
+    int count;
+    HANDLE created;
+};
+
+// Creates its windows and then never looks at its queue again.
+DWORD WINAPI HungThread(void* param) {
+    const auto* windows = static_cast<const HungWindows*>(param);
+    for (int i = 0; i < windows->count; ++i) CreateTopLevel(kHungClass, nullptr);
+    SetEvent(windows->created);
     Sleep(INFINITE);
     return 0;
 }
@@ -60,11 +67,12 @@ DWORD WINAPI HungThread(void* created) {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     Counter counter;
     if (CreateTopLevel(kListenerClass, &counter) == nullptr) return 1;
-    if (std::strstr(commandLine, "--with-hung-window") != nullptr) {
-        const HANDLE created = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-        CloseHandle(CreateThread(nullptr, 0, HungThread, created, 0, nullptr));
-        WaitForSingleObject(created, INFINITE);
-        CloseHandle(created);
+    constexpr char kHungOption[] = "--with-hung-windows ";
+    if (const char* option = std::strstr(commandLine, kHungOption)) {
+        HungWindows windows = {std::atoi(option + sizeof(kHungOption) - 1), CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+        CloseHandle(CreateThread(nullptr, 0, HungThread, &windows, 0, nullptr));
+        WaitForSingleObject(windows.created, INFINITE);
+        CloseHandle(windows.created);
     }
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);

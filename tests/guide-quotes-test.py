@@ -367,7 +367,7 @@ def main():
         report(f"rejects {name}",
                [] if altered != text and new_faults else ["the altered guide passes"])
     report("the guide quotes what the programs print", faults)
-    print(f"{passed} passed, {failed} failed")
+    print(f"guide quotes: {passed} passed, {failed} failed")
     return 1 if failed else 0
 
 

@@ -84,4 +84,9 @@ class ReleasePacking(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    outcome = unittest.main(argv=sys.argv[:1], verbosity=2, exit=False).result
+    passed = outcome.wasSuccessful() and outcome.testsRun > 0 and not outcome.skipped
+    # The closing line CTest requires: printed only when every case ran and passed.
+    if passed:
+        print(f"release packing: all {outcome.testsRun} tests passed", flush=True)
+    sys.exit(0 if passed else 1)

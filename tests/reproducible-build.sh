@@ -36,4 +36,6 @@ for built_exe in "$@"; do
     echo "($(cmp -l "$built_exe" "out/$name" | wc -l) bytes differ; sizes $(stat -c %s "$built_exe") and $(stat -c %s "out/$name"))" >&2
     status=1
 done
+# The closing line CTest requires: printed only when every executable was compared and equal.
+[ "$status" -eq 0 ] && echo "reproducible build: all $# executables identical"
 exit $status
