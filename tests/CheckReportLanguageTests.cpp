@@ -35,6 +35,9 @@ TEST(CheckReportLanguage, ChineseWhereTheConsoleCanShowIt) {
         {"English display, console in code page 936", 0x0409, 936, Language::Chinese},
         {"German display, console in code page 950", 0x0407, 950, Language::Chinese},
         {"English (United States)", 0x0409, 437, Language::English},
+        // What a language pack without a language identifier of its own gives.
+        {"LOCALE_CUSTOM_UI_DEFAULT", 0x1400, 437, Language::English},
+        {"LOCALE_CUSTOM_UI_DEFAULT, code page 936", 0x1400, 936, Language::Chinese},
         {"English (United Kingdom)", 0x0809, 850, Language::English},
         {"German, UTF-8 console", 0x0407, 65001, Language::English},
         {"Japanese: its fonts are not the ones the report needs", 0x0411, 932, Language::English},
