@@ -119,6 +119,68 @@ std::wstring WhyNotExpanded(const CheckFacts& facts, const Report& report, size_
     return report.Text({L"展开 Path 时其中的变量还没有值。", L"Its variable had no value yet when Windows expanded Path."});
 }
 
+// The file name at the end of a path.
+std::wstring FileName(const std::wstring& path) {
+    return path.substr(path.rfind(L'\\') + 1);
+}
+
+// The extension of a file name, in capitals as PATHEXT lists it, e.g. ".BAT".
+std::wstring Extension(const std::wstring& path) {
+    std::wstring extension = path.substr(path.rfind(L'.'));
+    for (wchar_t& c : extension) {
+        if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+    }
+    return extension;
+}
+
+std::wstring PathextText(const CheckFacts& facts, const Report& report) {
+    const std::wstring* pathext = FindEntry(facts.newProcess, L"PATHEXT");
+    return pathext != nullptr ? L"PATHEXT=" + *pathext : report.Text({L"没有 PATHEXT", L"No PATHEXT"});
+}
+
+// Why the new Java_Home still holds %NAME%: the machine's value is stored as REG_SZ, or the
+// variable it names had no value yet when Windows expanded it.
+std::wstring WhyJavaHomeNotExpanded(const CheckFacts& facts, const Report& report) {
+    const StoredVariable* javaHome = FindVariable(facts.user, L"Java_Home");
+    Bilingual sentence = {L"用户变量 Java_Home 的类型是 {1}，Windows 不展开其中的 %变量%。",
+                          L"The user variable Java_Home is {1}, which Windows does not expand."};
+    if (javaHome == nullptr) {
+        javaHome = FindVariable(facts.machine, L"Java_Home");
+        sentence = {L"系统变量 Java_Home 的类型是 {1}，Windows 不展开其中的 %变量%。",
+                    L"The system variable Java_Home is {1}, which Windows does not expand."};
+    }
+    if (javaHome != nullptr && javaHome->type != StoredType::ExpandString) {
+        return report.Text(sentence, {TypeName(report.language, javaHome->rawType)});
+    }
+    return report.Text({L"Windows 展开它时其中的变量还没有值。", L"Its variable had no value yet when Windows expanded it."});
+}
+
+// Why new programs get no Path: a stored Path of a type Windows leaves out of the
+// environment, one left out for its length, or none at all.
+std::wstring WhyNoPath(const CheckFacts& facts, const Report& report) {
+    const struct {
+        const std::vector<StoredVariable>* scope;
+        Bilingual sentence;
+    } scopes[] = {
+        {&facts.machine,
+         {L"系统变量 Path 的类型是 {1}，不是文本，Windows 不用它。", L"The system variable Path is {1}, not text; Windows leaves it out."}},
+        {&facts.user,
+         {L"用户变量 Path 的类型是 {1}，不是文本，Windows 不用它。", L"The user variable Path is {1}, not text; Windows leaves it out."}},
+    };
+    for (const auto& scope : scopes) {
+        const StoredVariable* path = FindVariable(*scope.scope, L"Path");
+        if (path != nullptr && path->type == StoredType::Other) {
+            return report.Text(scope.sentence, {TypeName(report.language, path->rawType)});
+        }
+    }
+    if (const StoredVariable* path = FindVariable(facts.machine, L"Path")) {
+        return report.Text({L"系统变量 Path 有 {1} 个字符，Windows 没有把它放进新程序的环境。",
+                            L"The system variable Path has {1} characters; Windows left it out."},
+                           {Number(path->text.size())});
+    }
+    return report.Text({L"系统变量和用户变量中都没有 Path。", L"Neither the system nor the user variables have a Path."});
+}
+
 void AddVerdict(const CheckFacts& facts, const Verdict& verdict, Report& report) {
     switch (verdict.cause) {
     case Cause::None:
@@ -135,6 +197,43 @@ void AddVerdict(const CheckFacts& facts, const Verdict& verdict, Report& report)
     case Cause::NoJavaExe:
         report.Add({L"结论：Java_Home 的目录中没有 bin\\java.exe，不是 JDK 目录。",
                     L"Verdict: the Java_Home folder has no bin\\java.exe; it is not a JDK folder."});
+        return;
+    case Cause::JavaHomeIsFile:
+        report.Add({L"结论：Java_Home 指向的是一个文件，不是 JDK 目录。", L"Verdict: Java_Home names a file, not a JDK folder."});
+        return;
+    case Cause::JavaHomeNotExpanded:
+        report.Add({L"结论：新程序的 Java_Home 是 {1}，没有展开，", L"Verdict: new programs get Java_Home {1}, not expanded."},
+                   {facts.jdk.folder});
+        report.AddLine(kIndent + WhyJavaHomeNotExpanded(facts, report));
+        return;
+    case Cause::JavaInStartFolder:
+        report.Add({L"结论：命令提示符先在起始目录中找命令，那里的 java 先于 Path 运行：",
+                    L"Verdict: java in the folder Command Prompt starts in runs before Path:"});
+        report.AddLine(kIndent + facts.startFolder.javaFile);
+        report.AddLine(kIndent + report.Text({L"（PowerShell 不在当前目录中找命令，不受它影响。）",
+                                              L"(PowerShell does not look in the current folder: not affected.)"}));
+        return;
+    case Cause::NoPath:
+        report.Add({L"结论：新程序的环境中没有 Path，命令提示符找不到 java。",
+                    L"Verdict: new programs get no Path, so Command Prompt finds no java."});
+        report.AddLine(kIndent + WhyNoPath(facts, report));
+        return;
+    case Cause::PathextPicksOther:
+        report.Add({L"结论：JDK 的 bin 中 {1} 先于 java.exe 运行，PATHEXT 把 {2} 排在前面：",
+                    L"Verdict: PATHEXT puts {2} first, so the JDK's {1} runs, not java.exe:"},
+                   {FileName(facts.path[verdict.entry].javaFile), Extension(facts.path[verdict.entry].javaFile)});
+        report.AddLine(kIndent + PathextText(facts, report));
+        return;
+    case Cause::PathextWithoutExe:
+        report.Add({L"结论：PATHEXT 中没有 .EXE，命令提示符不运行 JDK 的 java.exe：",
+                    L"Verdict: PATHEXT has no .EXE, so the JDK's java.exe does not run:"});
+        report.AddLine(kIndent + PathextText(facts, report));
+        return;
+    case Cause::ExplorerNotTold:
+        report.Add({L"结论：桌面（Explorer）还在给新程序旧的 Java_Home 或 Path，",
+                    L"Verdict: the desktop (Explorer) still hands out the old Java_Home or Path:"});
+        report.AddLine(kIndent + report.Text({L"从桌面和开始菜单打开的命令提示符要注销并重新登录后才得到新的值。",
+                                              L"Command Prompts opened from it get the new ones after signing out and in."}));
         return;
     case Cause::OverriddenJavaHome:
         report.Add({L"结论：用户变量 {1} 代替了系统变量 Java_Home，新程序得到另一个目录。",
@@ -173,10 +272,27 @@ size_t VerdictLines(const Verdict& verdict) {
     case Cause::PathNotExpanded:
     case Cause::NoJavaOnPath:
     case Cause::NoJavac:
+    case Cause::JavaHomeNotExpanded:
+    case Cause::NoPath:
+    case Cause::PathextPicksOther:
+    case Cause::PathextWithoutExe:
+    case Cause::ExplorerNotTold:
         return 2;
+    case Cause::JavaInStartFolder:
+        return 3;
     default:
         return 1;
     }
+}
+
+// The folder the java that runs comes from: the start folder, or the first Path entry with
+// a java command; null when there is none.
+const PathEntryFacts* RunningJava(const CheckFacts& facts) {
+    if (!facts.startFolder.javaFile.empty()) return &facts.startFolder;
+    for (const PathEntryFacts& entry : facts.path) {
+        if (!entry.javaFile.empty()) return &entry;
+    }
+    return nullptr;
 }
 
 void AddNewProcess(const CheckFacts& facts, const Verdict& verdict, Report& report) {
@@ -194,8 +310,9 @@ void AddNewProcess(const CheckFacts& facts, const Verdict& verdict, Report& repo
     size_t width = 2;
     for (const PathEntryFacts& entry : facts.path) marked.push_back(!entry.javaFile.empty() || entry.unexpanded);
     if (Number(facts.path.size()).size() > width) width = Number(facts.path.size()).size();
-    // What follows the listing: the java that runs and the verdict.
-    const size_t after = 1 + VerdictLines(verdict);
+    // What follows the listing: the java that runs, where a link leads, and the verdict.
+    const PathEntryFacts* runs = RunningJava(facts);
+    const size_t after = 1 + (runs != nullptr && !runs->linkTarget.empty() ? 1 : 0) + VerdictLines(verdict);
     const size_t room = kReportLines > report.lines.size() + after ? kReportLines - report.lines.size() - after : 1;
     for (const PathRow& row : ChoosePathRows(marked, room)) {
         if (row.omitted) {
@@ -210,13 +327,16 @@ void AddNewProcess(const CheckFacts& facts, const Verdict& verdict, Report& repo
         report.AddLine(number + L' ' + mark + L' ' + entry.text);
     }
 
-    for (const PathEntryFacts& entry : facts.path) {
-        if (!entry.javaFile.empty()) {
-            report.Add({L"运行的 java：{1}", L"Java that runs: {1}"}, {entry.javaFile});
-            return;
-        }
+    if (runs == nullptr) {
+        report.Add({L"运行的 java：没有（Path 中找不到 java）", L"Java that runs: none (no java in Path)"});
+        return;
     }
-    report.Add({L"运行的 java：没有（Path 中找不到 java）", L"Java that runs: none (no java in Path)"});
+    if (runs == &facts.startFolder) {
+        report.Add({L"运行的 java：{1}（起始目录）", L"Java that runs: {1} (start folder)"}, {runs->javaFile});
+    } else {
+        report.Add({L"运行的 java：{1}", L"Java that runs: {1}"}, {runs->javaFile});
+    }
+    if (!runs->linkTarget.empty()) report.Add({L"  它是链接，指向：{1}", L"  It is a link to: {1}"}, {runs->linkTarget});
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ const std::wstring kRuntime = kRoot + L"\\jre-8";
 const std::wstring kJavaPath = kRoot + L"\\javapath";
 const std::wstring kNotJdk = kRoot + L"\\empty";
 const std::wstring kBasePath = L"C:\\windows\\system32;C:\\windows;%Java_Home%\\bin";
+// Folders whose java.exe is a symbolic link to the fake JDK's of the same name; made on the
+// build machine by check-program-links.sh before this program runs.
+const std::wstring kLinks = L"C:\\kestrune-check-links";
 
 // The fake JDKs and the folder a Java installer puts first in Path; tiny files, never run.
 class FakeJavaFolders : public testing::Environment {
@@ -488,6 +491,34 @@ TEST_F(CheckProgramAnyLocale, JavaEarlierInPathInExactLines) {
                              })));
 }
 
+// A folder of links as Java installers put first in Path, its java.exe a link to the JDK.
+TEST_F(CheckProgramAnyLocale, JavapathLinkToTheJdkInExactLines) {
+    SetMachine(L"Java_Home", RawRegistryValue::Text(kAsciiJdk));
+    SetMachine(L"Path", RawRegistryValue::Text(kLinks + L"\\javapath-jdk-21;" + kBasePath, REG_EXPAND_SZ));
+    ExpectReport(0, Then(AsciiJdkHead(EnglishAsked()),
+                         InLanguage(
+                             Lines{
+                                 L"新程序的 Path（4 项；* 有 java，! 有未展开的 %变量%）：",
+                                 L"  1 * C:\\kestrune-check-links\\javapath-jdk-21",
+                                 L"  2   C:\\windows\\system32",
+                                 L"  3   C:\\windows",
+                                 L"  4 * C:\\kestrune-check-tests\\jdk-21\\bin",
+                                 L"运行的 java：C:\\kestrune-check-links\\javapath-jdk-21\\java.exe",
+                                 L"  它是链接，指向：C:\\kestrune-check-tests\\jdk-21\\bin\\java.exe",
+                                 L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。",
+                             },
+                             Lines{
+                                 L"Path of new programs, 4 entries (* has java, ! unexpanded %variable%):",
+                                 L"  1 * C:\\kestrune-check-links\\javapath-jdk-21",
+                                 L"  2   C:\\windows\\system32",
+                                 L"  3   C:\\windows",
+                                 L"  4 * C:\\kestrune-check-tests\\jdk-21\\bin",
+                                 L"Java that runs: C:\\kestrune-check-links\\javapath-jdk-21\\java.exe",
+                                 L"  It is a link to: C:\\kestrune-check-tests\\jdk-21\\bin\\java.exe",
+                                 L"Verdict: OK. A new Command Prompt runs the JDK that Java_Home names.",
+                             })));
+}
+
 TEST_F(CheckProgramAnyLocale, DoubleClickedItWaitsForAKeyWithTheReportOnOneScreen) {
     const std::wstring prompt = InLanguage(L"按任意键关闭", L"Press any key to close");
     OwnConsole console;
@@ -577,6 +608,108 @@ INSTANTIATE_TEST_SUITE_P(
                L"      请把 Java_Home 配置为 JDK 目录。"}}),
     [](const testing::TestParamInfo<State>& info) { return std::string(info.param.name); });
 
+INSTANTIATE_TEST_SUITE_P(
+    Links, CheckProgramStates,
+    testing::Values(
+        State{"JavapathLinkToTheJdk",
+              [] { SetMachine(L"Path", RawRegistryValue::Text(kLinks + L"\\javapath-jdk-17;" + kBasePath, REG_EXPAND_SZ)); },
+              0,
+              {L"运行的 java：C:\\kestrune-check-links\\javapath-jdk-17\\java.exe",
+               L"  它是链接，指向：C:\\kestrune-check-tests\\工具\\jdk-17\\bin\\java.exe",
+               L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。"}},
+        State{"JavapathLinkToAnotherJdk",
+              [] { SetMachine(L"Path", RawRegistryValue::Text(kLinks + L"\\javapath-jdk-8;" + kBasePath, REG_EXPAND_SZ)); },
+              1,
+              {L"运行的 java：C:\\kestrune-check-links\\javapath-jdk-8\\java.exe",
+               L"  它是链接，指向：C:\\kestrune-check-tests\\jdk-8\\bin\\java.exe",
+               L"结论：Path 中更靠前的目录有 java，它先于 JDK 的 java 运行：",
+               L"      Path 第 1 项 C:\\kestrune-check-links\\javapath-jdk-8"}}),
+    [](const testing::TestParamInfo<State>& info) { return std::string(info.param.name); });
+
+RawRegistryValue Bytes(DWORD type, const std::wstring& text) {
+    const BYTE* begin = reinterpret_cast<const BYTE*>(text.data());
+    return RawRegistryValue{true, type, std::vector<BYTE>(begin, begin + text.size() * sizeof(wchar_t))};
+}
+
+// Values other tools leave behind: each gets an answer that names its cause.
+INSTANTIATE_TEST_SUITE_P(
+    BadValues, CheckProgramStates,
+    testing::Values(
+        State{"PathAsRegDword",
+              [] {
+                  const DWORD number = 5;
+                  const BYTE* bytes = reinterpret_cast<const BYTE*>(&number);
+                  SetMachine(L"Path", RawRegistryValue{true, REG_DWORD, std::vector<BYTE>(bytes, bytes + sizeof(number))});
+              },
+              1,
+              {L"结论：新程序的环境中没有 Path，命令提示符找不到 java。",
+               L"      系统变量 Path 的类型是 REG_DWORD，不是文本，Windows 不用它。"}},
+        State{"PathAsRegMultiSz",
+              [] { SetMachine(L"Path", Bytes(REG_MULTI_SZ, kJdk + L"\\bin" + L'\0' + L"C:\\windows" + L'\0' + L'\0')); },
+              1,
+              {L"结论：新程序的环境中没有 Path，命令提示符找不到 java。",
+               L"      系统变量 Path 的类型是 REG_MULTI_SZ，不是文本，Windows 不用它。"}},
+        // The environment takes a value up to its first NUL, as the check reads it.
+        State{"PathWithAnEmbeddedNul",
+              [] {
+                  SetMachine(L"Path", Bytes(REG_EXPAND_SZ, L"C:\\windows" + std::wstring(1, L'\0') + L";%Java_Home%\\bin" +
+                                                               std::wstring(1, L'\0')));
+              },
+              1,
+              {L"结论：Path 中没有含 java 的目录，应有：", L"      " + kJdk + L"\\bin"}},
+        State{"EntryLongerThanMaxPath",
+              [] {
+                  SetMachine(L"Path", RawRegistryValue::Text(L"C:\\" + std::wstring(300, L'x') + L"\\bin;" + kBasePath,
+                                                             REG_EXPAND_SZ));
+              },
+              0,
+              {L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。"}},
+        State{"LoneSurrogateInPath",
+              [] {
+                  SetMachine(L"Path", RawRegistryValue::Text(kRoot + L"\\\xD800;" + kBasePath, REG_EXPAND_SZ));
+              },
+              0,
+              {L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。"}},
+        State{"LoneSurrogateInJavaHome",
+              [] { SetMachine(L"Java_Home", RawRegistryValue::Text(kJdk + L"\xDC00")); },
+              1,
+              {L"结论：Java_Home 的目录中没有 bin\\java.exe，不是 JDK 目录。"}},
+        State{"JavaHomeNamesAFile",
+              [] { SetMachine(L"Java_Home", RawRegistryValue::Text(kJdk + L"\\bin\\java.exe")); },
+              1,
+              {L"结论：Java_Home 指向的是一个文件，不是 JDK 目录。"}}),
+    [](const testing::TestParamInfo<State>& info) { return std::string(info.param.name); });
+
+// A new command prompt starts in the user's profile folder and looks there before Path,
+// unless the environment has NoDefaultCurrentDirectoryInExePath.
+TEST_F(CheckProgram, AJavaInTheProfileFolderRunsFirst) {
+    std::vector<EnvironmentEntry> environment;
+    ASSERT_EQ(static_cast<DWORD>(ERROR_SUCCESS), ReadNewProcessEnvironment(SystemEnvironmentBlockFunctions(), environment));
+    const std::wstring* profile = FindEntry(environment, L"USERPROFILE");
+    ASSERT_NE(nullptr, profile);
+    const std::wstring java = *profile + L"\\java.exe";
+    struct Removed {
+        std::wstring file;
+        ~Removed() { DeleteFileW(file.c_str()); }
+    } removed{java};
+    const HANDLE file = CreateFileW(java.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file) << "the profile folder has a java.exe of its own";
+    CloseHandle(file);
+
+    CheckRun run = RunAndCheckRegistry();
+    EXPECT_EQ(1u, run.exitCode) << Joined(run.lines);
+    const Lines expected = {L"运行的 java：" + java + L"（起始目录）",
+                            L"结论：命令提示符先在起始目录中找命令，那里的 java 先于 Path 运行：", L"      " + java,
+                            L"      （PowerShell 不在当前目录中找命令，不受它影响。）"};
+    ASSERT_GE(run.lines.size(), expected.size()) << Joined(run.lines);
+    EXPECT_EQ(Joined(expected), Joined(Lines(run.lines.end() - 4, run.lines.end())));
+
+    const SavedRegistryValue noCurrentFolder(HKEY_LOCAL_MACHINE, kMachineKey, L"NoDefaultCurrentDirectoryInExePath");
+    SetMachine(L"NoDefaultCurrentDirectoryInExePath", RawRegistryValue::Text(L"1"));
+    run = RunAndCheckRegistry();
+    EXPECT_EQ(0u, run.exitCode) << Joined(run.lines);
+}
+
 // The report follows the environment Windows builds, not the registry: where Wine's
 // CreateEnvironmentBlock builds another one than Windows would, the verdict follows Wine's.
 // Each case is one such difference; the expected verdict is taken from the block this test
@@ -589,6 +722,12 @@ TEST_F(CheckProgram, VerdictFollowsTheEnvironmentWindowsBuilds) {
         // Wine skips a value longer than 1,024 characters; Windows keeps it.
         {"long machine Path",
          [&] { SetMachine(L"Path", RawRegistryValue::Text(std::wstring(1100, L';') + kBasePath, REG_EXPAND_SZ)); }},
+        // The longest an environment variable can be.
+        {"machine Path of 32,767 characters",
+         [&] {
+             SetMachine(L"Path", RawRegistryValue::Text(std::wstring(32767 - kBasePath.size(), L';') + kBasePath,
+                                                        REG_EXPAND_SZ));
+         }},
         // Windows appends the user's Path to the machine's; Wine 8 leaves the user's out.
         {"JDK only in the user's Path",
          [&] {
@@ -615,7 +754,8 @@ TEST_F(CheckProgram, VerdictFollowsTheEnvironmentWindowsBuilds) {
         if (!jdkInPath) {
             const std::wstring report = Joined(run.lines);
             const bool named = report.find(L" 没有展开，\n") != std::wstring::npos ||
-                               report.find(L"结论：Path 中没有含 java 的目录") != std::wstring::npos;
+                               report.find(L"结论：Path 中没有含 java 的目录") != std::wstring::npos ||
+                               report.find(L"结论：新程序的环境中没有 Path") != std::wstring::npos;
             EXPECT_TRUE(named) << c.difference << "\n" << report;
         }
         std::printf("%s: the JDK %s in the new Path, exit code %lu\n", c.difference,

@@ -65,6 +65,13 @@ TEST(CheckReportLanguage, TextTakesItsValuesInEitherOrder) {
     EXPECT_EQ(L"Press any key to close", ClosePrompt(Language::English));
 }
 
+PathEntryFacts Entry(const std::wstring& text, const std::wstring& javaFile = L"") {
+    PathEntryFacts entry;
+    entry.text = text;
+    entry.javaFile = javaFile;
+    return entry;
+}
+
 // The facts of a busy machine that leads to the cause, so that the report has every kind of
 // line: an expanded Java_Home, an unknown version, user variables, a listing with entries
 // left out. False past the last cause.
@@ -73,7 +80,7 @@ bool CauseState(Cause cause, CheckFacts& facts) {
     facts.machine[0] = {L"Java_Home", StoredType::ExpandString, 2, L"%Tools%\\jdk-17"};
     facts.jdk.version.clear();
     facts.user = {{L"Path", StoredType::Other, 9, L"C:\\mine"}, {L"CLASSPATH", StoredType::String, 1, L".;C:\\lib\\x.jar"}};
-    for (int i = 30; i > 0; --i) facts.path.insert(facts.path.begin() + 1, {L"C:\\Folder" + std::to_wstring(i), L"", false, false});
+    for (int i = 30; i > 0; --i) facts.path.insert(facts.path.begin() + 1, Entry(L"C:\\Folder" + std::to_wstring(i)));
     switch (cause) {
     case Cause::None:
         return true;
@@ -97,19 +104,52 @@ bool CauseState(Cause cause, CheckFacts& facts) {
         facts.newProcess[0].value = L"C:\\jdk-8";
         return true;
     case Cause::OtherJavaFirst:
-        facts.path.insert(facts.path.begin() + 2, {L"C:\\ProgramData\\Oracle\\Java\\javapath",
-                                                   L"C:\\ProgramData\\Oracle\\Java\\javapath\\java.exe", false, false});
+        facts.path.insert(facts.path.begin() + 2, Entry(L"C:\\ProgramData\\Oracle\\Java\\javapath",
+                                                        L"C:\\ProgramData\\Oracle\\Java\\javapath\\java.exe"));
         return true;
     case Cause::PathNotExpanded:
         facts.machine[1].type = StoredType::String;
         facts.machine[1].rawType = 1;
-        facts.path.back() = {L"%Java_Home%\\bin", L"", true, true};
+        facts.path.back() = Entry(L"%Java_Home%\\bin");
+        facts.path.back().unexpanded = true;
+        facts.path.back().javaWhenExpanded = true;
         return true;
     case Cause::NoJavaOnPath:
         facts.path.pop_back();
         return true;
     case Cause::NoJavac:
         facts.jdk.hasJavac = false;
+        return true;
+    case Cause::JavaHomeNotExpanded:
+        facts.newProcess[0].value = L"%Tools%\\jdk-17";
+        facts.jdk.folder = L"%Tools%\\jdk-17";
+        return true;
+    case Cause::JavaHomeIsFile:
+        facts.jdk.isFile = true;
+        facts.jdk.hasJava = false;
+        return true;
+    case Cause::JavaInStartFolder:
+        facts.startFolder = Entry(L"C:\\Users\\me", L"C:\\Users\\me\\java.exe");
+        facts.startFolder.linkTarget = L"C:\\jdk-8\\bin\\java.exe";
+        return true;
+    case Cause::NoPath:
+        facts.machine[1] = {L"Path", StoredType::Other, 4, L""};
+        facts.newProcess.pop_back();
+        facts.path.clear();
+        return true;
+    case Cause::PathextPicksOther:
+        facts.newProcess.push_back({L"PATHEXT", L".COM;.BAT;.EXE"});
+        facts.path.back().javaFile = L"C:\\Tools\\jdk-17\\bin\\java.bat";
+        facts.path.back().runsJdkJava = false;
+        return true;
+    case Cause::PathextWithoutExe:
+        facts.newProcess.push_back({L"PATHEXT", L".COM;.BAT"});
+        facts.path.back().javaFile.clear();
+        facts.path.back().runsJdkJava = false;
+        return true;
+    case Cause::ExplorerNotTold:
+        facts.startedByExplorer = true;
+        facts.explorerGave = {{L"Path", L"C:\\windows"}};
         return true;
     }
     return false;
