@@ -3,6 +3,7 @@
 #include "CheckFactsSample.h"
 #include "CommandSearch.h"
 #include "EnvironmentEntries.h"
+#include "ExplorerEnvironment.h"
 #include "Expansion.h"
 #include "JdkRelease.h"
 #include "NameCompare.h"
@@ -124,6 +125,16 @@ TEST(CheckRelease, ReadsJavaVersion) {
         {"JAVA_VERSION=\"17\x01\xe4\"\n", L"17"},  // what is not printable ASCII is left out
     };
     for (const auto& c : cases) EXPECT_EQ(c.version, JavaVersionFromRelease(c.text)) << c.text;
+}
+
+TEST(CheckExplorer, KnowsExplorerByItsFileName) {
+    EXPECT_TRUE(IsExplorerFile(L"explorer.exe"));
+    EXPECT_TRUE(IsExplorerFile(L"EXPLORER.EXE"));
+    EXPECT_TRUE(IsExplorerFile(L"C:\\Windows\\explorer.exe"));
+    EXPECT_FALSE(IsExplorerFile(L"cmd.exe"));
+    EXPECT_FALSE(IsExplorerFile(L"iexplorer.exe"));
+    EXPECT_FALSE(IsExplorerFile(L"explorer.exe.bak"));
+    EXPECT_FALSE(IsExplorerFile(L""));
 }
 
 TEST(CheckVerdict, NamesTheFirstCauseWithItsExitCode) {

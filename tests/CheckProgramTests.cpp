@@ -710,6 +710,88 @@ TEST_F(CheckProgram, AJavaInTheProfileFolderRunsFirst) {
     EXPECT_EQ(0u, run.exitCode) << Joined(run.lines);
 }
 
+// Explorer hands consoles opened from the desktop its own environment, rebuilt only when a
+// change is announced. A check started by a double-click has Explorer's environment: a
+// stand-in named explorer.exe starts it so, with an environment given by the test.
+class StartedByExplorer {
+public:
+    // Java_Home and Path as Explorer hands them out; the rest is this process's environment.
+    StartedByExplorer(const std::wstring& javaHome, const std::wstring& path) {
+        std::wstring block;
+        const wchar_t* own = GetEnvironmentStringsW();
+        for (const EnvironmentEntry& entry : ParseEnvironmentBlock(own)) {
+            if (_wcsicmp(entry.name.c_str(), L"Path") != 0 && _wcsicmp(entry.name.c_str(), L"Java_Home") != 0) {
+                block += entry.name + L"=" + entry.value + L'\0';
+            }
+        }
+        FreeEnvironmentStringsW(const_cast<wchar_t*>(own));
+        block += L"Java_Home=" + javaHome + L'\0' + L"Path=" + path + L'\0' + L'\0';
+
+        const std::wstring check = CheckProgramPath();
+        const std::wstring folder = check.substr(0, check.rfind(L'\\') + 1);
+        const std::wstring explorer = folder + L"tests\\explorer-standin\\explorer.exe";
+        screenFile_ = folder + L"tests\\explorer-standin\\screen.txt";
+        DeleteFileW(screenFile_.c_str());
+        std::wstring commandLine = L"\"" + explorer + L"\" \"" + check + L"\" 按任意键关闭 \"" + screenFile_ + L"\"";
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION process = {};
+        if (!CreateProcessW(explorer.c_str(), &commandLine[0], nullptr, nullptr, FALSE,
+                            CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, &block[0], nullptr, &startup, &process)) {
+            return;
+        }
+        started_ = true;
+        if (WaitForSingleObject(process.hProcess, 40000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &exitCode_);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+
+    bool Started() const { return started_; }
+    DWORD ExitCode() const { return exitCode_; }
+    // The check's console as the stand-in read it, one row a line.
+    std::wstring Screen() const {
+        const std::string bytes = ReadAll(screenFile_);
+        return FromCodePage(CP_UTF8, bytes);
+    }
+
+private:
+    static std::string ReadAll(const std::wstring& path) {
+        std::string bytes;
+        const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return bytes;
+        char buffer[4096];
+        DWORD read = 0;
+        while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0) bytes.append(buffer, read);
+        CloseHandle(file);
+        return bytes;
+    }
+
+    bool started_ = false;
+    DWORD exitCode_ = 99;
+    std::wstring screenFile_;
+};
+
+TEST_F(CheckProgram, DoubleClickedFromAnExplorerNotToldItSaysToLogOnAgain) {
+    std::vector<EnvironmentEntry> environment;
+    ASSERT_EQ(static_cast<DWORD>(ERROR_SUCCESS), ReadNewProcessEnvironment(SystemEnvironmentBlockFunctions(), environment));
+    const std::wstring* path = FindEntry(environment, L"Path");
+    ASSERT_NE(nullptr, path);
+
+    // Explorer was not told of the change: it still hands out the JDK 8 of before.
+    const StartedByExplorer stale(kOtherJdk, kOtherJdk + L"\\bin;" + *path);
+    ASSERT_TRUE(stale.Started());
+    EXPECT_EQ(1u, stale.ExitCode()) << stale.Screen();
+    EXPECT_NE(std::wstring::npos,
+              stale.Screen().find(L"结论：桌面（Explorer）还在给新程序旧的 Java_Home 或 Path，\n"
+                                  L"      从桌面和开始菜单打开的命令提示符要注销并重新登录后才得到新的值。\n"))
+        << stale.Screen();
+
+    const StartedByExplorer told(kJdk, *path);
+    ASSERT_TRUE(told.Started());
+    EXPECT_EQ(0u, told.ExitCode()) << told.Screen();
+    EXPECT_NE(std::wstring::npos, told.Screen().find(L"结论：正常。")) << told.Screen();
+}
+
 // The report follows the environment Windows builds, not the registry: where Wine's
 // CreateEnvironmentBlock builds another one than Windows would, the verdict follows Wine's.
 // Each case is one such difference; the expected verdict is taken from the block this test
