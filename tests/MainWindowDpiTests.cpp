@@ -138,7 +138,11 @@ int NumberFromEnvironment(const wchar_t* name, int otherwise) {
     return length > 0 && length < std::size(value) ? _wtoi(value) : otherwise;
 }
 
-class MainWindowAtSystemDpi : public testing::Test {
+// The window with the system's DPI functions, or with none as on Windows 7 and 8, where the
+// system DPI is the window's.
+enum class Functions { System, None };
+
+class MainWindowAtSystemDpi : public testing::TestWithParam<Functions> {
 protected:
     void SetUp() override {
         DrainQuit();
@@ -153,23 +157,37 @@ protected:
 
     int dpi = 96;
     LONG fontHeightAt96 = 0;
-    MainWindow window;
+    MainWindow window{GetParam() == Functions::System ? SystemDpiFunctions() : DpiFunctions{}};
     HWND handle = nullptr;
 };
 
-TEST_F(MainWindowAtSystemDpi, ControlsAreScaledWholeAndInTheScaledFont) {
+INSTANTIATE_TEST_SUITE_P(Each, MainWindowAtSystemDpi, testing::Values(Functions::System, Functions::None),
+                         [](const testing::TestParamInfo<Functions>& info) {
+                             return info.param == Functions::System ? "SystemFunctions" : "NoneAsOnWindows7";
+                         });
+
+TEST_P(MainWindowAtSystemDpi, ControlsAreScaledWholeAndInTheScaledFont) {
     ExpectWholeAt(handle, dpi, fontHeightAt96);
 }
 
-TEST_F(MainWindowAtSystemDpi, ClientAreaIsTheDesignsScaledAndTheWindowCentred) {
-    const SIZE designFrame = DesignFrame();
-    ASSERT_GT(designFrame.cy, 0);
+TEST_P(MainWindowAtSystemDpi, ClientAreaIsTheDesignsScaledAndTheWindowCentred) {
     RECT client;
     ASSERT_TRUE(GetClientRect(handle, &client));
-    EXPECT_EQ(Scaled(kDesignOuter.cx - designFrame.cx, dpi), client.right);
-    EXPECT_EQ(Scaled(kDesignOuter.cy - designFrame.cy, dpi), client.bottom);
+    // Windows 7 and 8 give the frame at the system DPI only, so there the design's frame at
+    // 96 DPI is a scaled guess and the client area near the design's, not exact; that it
+    // holds every control is checked above.
+    if (GetParam() == Functions::System) {
+        const SIZE designFrame = DesignFrame();
+        ASSERT_GT(designFrame.cy, 0);
+        EXPECT_EQ(Scaled(kDesignOuter.cx - designFrame.cx, dpi), client.right);
+        EXPECT_EQ(Scaled(kDesignOuter.cy - designFrame.cy, dpi), client.bottom);
+    }
     RECT outer;
     ASSERT_TRUE(GetWindowRect(handle, &outer));
+    if (dpi == 96) {
+        EXPECT_EQ(kDesignOuter.cx, outer.right - outer.left) << "the design itself";
+        EXPECT_EQ(kDesignOuter.cy, outer.bottom - outer.top);
+    }
     EXPECT_EQ((GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2, outer.left);
     EXPECT_EQ((GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2, outer.top);
 }
@@ -228,7 +246,7 @@ ChildRun RunAtSystemDpi() {
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdOutput = output.Get();
         startup.hStdError = output.Get();
-        std::wstring commandLine = L"\"" + std::wstring(self) + L"\" --gtest_filter=MainWindowAtSystemDpi.*";
+        std::wstring commandLine = L"\"" + std::wstring(self) + L"\" --gtest_filter=*/MainWindowAtSystemDpi.*";
         PROCESS_INFORMATION started = {};
         if (!CreateProcessW(self, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started)) {
             run.output = "cannot start the run, error " + std::to_string(GetLastError());
@@ -270,7 +288,7 @@ TEST(MainWindowAcrossDpis, WholeAt125And150And200Percent) {
         }
         EXPECT_TRUE(run.finished) << "the run did not end in time\n" << run.output;
         EXPECT_EQ(0u, run.exitCode) << run.output;
-        EXPECT_NE(std::string::npos, run.output.find("[  PASSED  ] 2 tests")) << run.output;
+        EXPECT_NE(std::string::npos, run.output.find("[  PASSED  ] 4 tests")) << run.output;
     }
     EXPECT_EQ(96, DisplayDpi());
 }
@@ -326,24 +344,6 @@ TEST_F(MainWindowDpiChange, EachChangeDeletesTheFontItReplacedAndBackAt96ItIsThe
     }
     EXPECT_EQ(StockGuiFont(), previous) << "at the system DPI the stock font itself";
     EXPECT_NE(0u, GetObjectType(StockGuiFont()));
-}
-
-TEST(MainWindowWithoutPerWindowDpi, AtTheSystemsDpiIsTheDesignAsOnWindows7) {
-    DrainQuit();
-    ASSERT_EQ(96, DisplayDpi());
-    {
-        MainWindow window{DpiFunctions{}};
-        ASSERT_TRUE(window.Create(GetModuleHandleW(nullptr)));
-        const HWND handle = FindWindowW(L"KestruneMainWindow", L"Kestrune");
-        ASSERT_NE(nullptr, handle);
-        RECT outer;
-        ASSERT_TRUE(GetWindowRect(handle, &outer));
-        EXPECT_EQ(kDesignOuter.cx, outer.right - outer.left);
-        EXPECT_EQ(kDesignOuter.cy, outer.bottom - outer.top);
-        EXPECT_EQ(StockGuiFont(), FontOf(handle));
-        ExpectWholeAt(handle, 96, FontHeight(StockGuiFont()));
-    }
-    DrainQuit();
 }
 
 }  // namespace
