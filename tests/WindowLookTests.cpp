@@ -40,8 +40,10 @@ public:
         ReleaseDC(nullptr, screen);
     }
 
-    // The pixel at screen coordinates x, y.
+    // The pixel at screen coordinates x, y; outside the capture (a box the window does not
+    // hold) no colour at all.
     Pixel At(int x, int y) const {
+        if (x < left_ || y < top_ || x >= left_ + width_ || y >= top_ + height_) return {-1, -1, -1};
         const BYTE* p = &pixels_[((y - top_) * width_ + (x - left_)) * 4];
         return {p[2], p[1], p[0]};
     }
