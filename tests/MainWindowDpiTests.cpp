@@ -266,22 +266,26 @@ ChildRun RunAtSystemDpi() {
     return run;
 }
 
+// Where Wine reads the display's DPI at a program's start.
+constexpr wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
+
 TEST(MainWindowAcrossDpis, WholeAt125And150And200Percent) {
     // This process was started at the prefix's own DPI, whose stock font is the design's.
     ASSERT_EQ(96, DisplayDpi());
     const LONG fontHeightAt96 = FontHeight(StockGuiFont());
     ASSERT_LT(fontHeightAt96, 0);
+    const RawRegistryValue before = ReadRawValue(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels");
     for (const int dpi : {120, 144, 192}) {
         SCOPED_TRACE("LogPixels " + std::to_string(dpi));
         ChildRun run;
         {
-            const SavedRegistryValue saved(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels");
+            const SavedRegistryValue saved(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels");
             const DWORD value = dpi;
             RawRegistryValue logPixels;
             logPixels.exists = true;
             logPixels.type = REG_DWORD;
             logPixels.bytes.assign(reinterpret_cast<const BYTE*>(&value), reinterpret_cast<const BYTE*>(&value + 1));
-            ASSERT_EQ(ERROR_SUCCESS, WriteRawValue(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", logPixels));
+            ASSERT_EQ(ERROR_SUCCESS, WriteRawValue(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels", logPixels));
             const ScopedVariable dpiVariable(kDpiVariable, dpi);
             const ScopedVariable heightVariable(kFontHeightVariable, fontHeightAt96);
             run = RunAtSystemDpi();
@@ -290,7 +294,10 @@ TEST(MainWindowAcrossDpis, WholeAt125And150And200Percent) {
         EXPECT_EQ(0u, run.exitCode) << run.output;
         EXPECT_NE(std::string::npos, run.output.find("[  PASSED  ] 4 tests")) << run.output;
     }
-    EXPECT_EQ(96, DisplayDpi());
+    const RawRegistryValue after = ReadRawValue(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels");
+    EXPECT_EQ(before.exists, after.exists) << "the prefix's DPI is put back for the tests that follow";
+    EXPECT_EQ(before.type, after.type);
+    EXPECT_EQ(before.bytes, after.bytes);
 }
 
 class MainWindowDpiChange : public testing::Test {
