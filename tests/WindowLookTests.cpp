@@ -40,8 +40,10 @@ public:
         ReleaseDC(nullptr, screen);
     }
 
-    // The pixel at screen coordinates x, y.
+    // The pixel at screen coordinates x, y; outside the capture (a box the window does not
+    // hold) no colour at all.
     Pixel At(int x, int y) const {
+        if (x < left_ || y < top_ || x >= left_ + width_ || y >= top_ + height_) return {-1, -1, -1};
         const BYTE* p = &pixels_[((y - top_) * width_ + (x - left_)) * 4];
         return {p[2], p[1], p[0]};
     }
@@ -134,7 +136,18 @@ SIZE TextExtent(const Text& text) {
     return extent;
 }
 
+// Lengths of the design at 96 DPI at the display's DPI, the program's own: a picture of the
+// window can be taken at any DPI the prefix is given.
+int Scaled(int pixels) {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return MulDiv(pixels, dpi, 96);
+}
+
+// A box of the design in screen coordinates, at the display's DPI.
 RECT ScreenBox(HWND window, int left, int top, int width, int height) {
+    left = Scaled(left), top = Scaled(top), width = Scaled(width), height = Scaled(height);
     POINT corner = {left, top};
     ClientToScreen(window, &corner);
     return {corner.x, corner.y, corner.x + width, corner.y + height};
@@ -167,11 +180,11 @@ TEST(WindowLook, LabelsDrawOnlyTheirTextOnTheWindowBackground) {
         EXPECT_GT(warning.ink.right - warning.ink.left, 120) << "the whole text is drawn";
         // Centred by the text's extent; a glyph's own blank sides leave the ink a little narrower.
         const SIZE extent = TextExtent("注意：请用管理员权限运行！！");
-        const int expectedLeft = (248 - extent.cx) / 2;
+        const int expectedLeft = (Scaled(248) - extent.cx) / 2;
         EXPECT_TRUE(Near(warning.ink.left, expectedLeft, 2)) << warning.ink.left << " for " << expectedLeft;
         EXPECT_LE(warning.ink.right, expectedLeft + extent.cx);
-        EXPECT_GE(warning.ink.right, expectedLeft + extent.cx - 8);
-        EXPECT_TRUE(Near(warning.ink.top, 24 - warning.ink.bottom, 4)) << warning.ink.top << ".." << warning.ink.bottom;
+        EXPECT_GE(warning.ink.right, expectedLeft + extent.cx - Scaled(8));
+        EXPECT_TRUE(Near(warning.ink.top, Scaled(24) - warning.ink.bottom, 4)) << warning.ink.top << ".." << warning.ink.bottom;
     }
     {
         SCOPED_TRACE("folder label: black, left, centred vertically");
@@ -180,7 +193,7 @@ TEST(WindowLook, LabelsDrawOnlyTheirTextOnTheWindowBackground) {
         EXPECT_EQ(folder.edgeCount, folder.backgroundEdge);
         EXPECT_GT(folder.strongInk, 30);
         EXPECT_LE(folder.ink.left, 2) << "aligned left";
-        EXPECT_TRUE(Near(folder.ink.top, 32 - folder.ink.bottom, 4)) << folder.ink.top << ".." << folder.ink.bottom;
+        EXPECT_TRUE(Near(folder.ink.top, Scaled(32) - folder.ink.bottom, 4)) << folder.ink.top << ".." << folder.ink.bottom;
     }
 
     PostMessageA(app.Window(), WM_CLOSE, 0, 0);
