@@ -36,8 +36,9 @@ std::wstring JdkFolder(const StoredVariable& javaHome, const CheckFacts& facts) 
 // costs its time-out once.
 class FolderLooks {
 public:
-    FolderLooks(const FileLooks& looks, const std::vector<std::wstring>& extensions, const FileIdentity& jdkJava)
-        : looks_(looks), extensions_(extensions), jdkJava_(jdkJava) {}
+    FolderLooks(const FileLooks& looks, const std::vector<std::wstring>& extensions, const FileIdentity& jdkJava,
+                const std::wstring& jdkJavaPath)
+        : looks_(looks), extensions_(extensions), jdkJava_(jdkJava), jdkJavaPath_(jdkJavaPath) {}
 
     const std::vector<std::wstring>& JavaFilesIn(const std::wstring& folder) {
         for (const auto& seen : seen_) {
@@ -57,15 +58,16 @@ public:
             const std::wstring file = JoinPath(folder, name);
             entry.javaFile = ComparablePath(file);
             runs = looks_.identify(file);
-            entry.runsJdkJava = SameFile(runs, jdkJava_);
+            entry.runsJdkJava = IsJdkJava(runs, entry.javaFile);
             if (!runs.finalPath.empty() && !SamePath(runs.finalPath, entry.javaFile)) {
                 entry.linkTarget = runs.finalPath;
             }
         }
         if (!FirstCommandFile(names, L"java", {L".exe"}).empty()) {
+            const std::wstring javaExe = JoinPath(folder, L"java.exe");
             entry.holdsJdkJava = SameName(name, L"java.exe")
                                      ? entry.runsJdkJava
-                                     : SameFile(looks_.identify(JoinPath(folder, L"java.exe")), jdkJava_);
+                                     : IsJdkJava(looks_.identify(javaExe), ComparablePath(javaExe));
         }
         const std::wstring expanded = ExpandReferences(folder, environment, &entry.unexpanded);
         if (entry.unexpanded) entry.javaWhenExpanded = !FirstCommandFile(JavaFilesIn(expanded), L"java", extensions_).empty();
@@ -73,9 +75,17 @@ public:
     }
 
 private:
+    // The file itself when both files could be opened; where either could not, only the
+    // path tells, as a link cannot be followed then.
+    bool IsJdkJava(const FileIdentity& file, const std::wstring& path) const {
+        if (file.known && jdkJava_.known) return SameFile(file, jdkJava_);
+        return !jdkJavaPath_.empty() && SamePath(path, jdkJavaPath_);
+    }
+
     const FileLooks& looks_;
     const std::vector<std::wstring> extensions_;
     const FileIdentity jdkJava_;
+    const std::wstring jdkJavaPath_;
     std::vector<std::pair<std::wstring, std::vector<std::wstring>>> seen_;
 };
 
@@ -114,7 +124,8 @@ void LookAtFiles(CheckFacts& facts, const FileLooks& looks) {
         if (jdk.hasJava) jdkJava = looks.identify(javaExe);
     }
 
-    FolderLooks folders(looks, CommandExtensions(FindEntry(facts.newProcess, L"PATHEXT")), jdkJava);
+    FolderLooks folders(looks, CommandExtensions(FindEntry(facts.newProcess, L"PATHEXT")), jdkJava,
+                        facts.jdk.hasJava ? facts.jdk.javaExe : std::wstring());
     // The command prompt looks in its current folder first unless this variable is set, to
     // any value. A new one starts in the profile folder.
     const std::wstring* profile = FindEntry(facts.newProcess, L"USERPROFILE");

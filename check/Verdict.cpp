@@ -11,6 +11,14 @@ bool SameValue(const std::wstring* a, const std::wstring* b) {
     return SameName(*a, *b);
 }
 
+// Whether text still holds a reference %NAME% that nobody expanded.
+bool HoldsReference(const std::wstring& text) {
+    const size_t open = text.find(L'%');
+    if (open == std::wstring::npos) return false;
+    const size_t close = text.find(L'%', open + 1);
+    return close != std::wstring::npos && close > open + 1;
+}
+
 // The verdict once the java that runs is the JDK's own.
 Verdict JdkJavaRuns(const CheckFacts& facts, size_t entry, bool inStartFolder) {
     if (!facts.jdk.hasJavac) return {1, Cause::NoJavac, entry, inStartFolder};
@@ -25,13 +33,6 @@ Verdict JdkJavaRuns(const CheckFacts& facts, size_t entry, bool inStartFolder) {
 }
 
 }  // namespace
-
-bool HoldsReference(const std::wstring& text) {
-    const size_t open = text.find(L'%');
-    if (open == std::wstring::npos) return false;
-    const size_t close = text.find(L'%', open + 1);
-    return close != std::wstring::npos && close > open + 1;
-}
 
 Verdict JudgeFacts(const CheckFacts& facts) {
     if (facts.machineKey.failed || facts.userKey.failed || facts.environment.failed) {

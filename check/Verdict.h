@@ -3,7 +3,6 @@
 #include "CheckFacts.h"
 
 #include <cstddef>
-#include <string>
 
 // What stops new consoles from running the JDK the machine-wide Java_Home names; the
 // first cause found, in the order a user would have to fix them.
@@ -40,6 +39,3 @@ struct Verdict {
 // runs, that folder as their own Java_Home, and the folder has bin\javac.exe; and, when
 // Explorer started the check, Explorer hands out the same Java_Home and Path.
 Verdict JudgeFacts(const CheckFacts& facts);
-
-// Whether text still holds a reference %NAME% that nobody expanded.
-bool HoldsReference(const std::wstring& text);

@@ -206,6 +206,25 @@ TEST(CheckNewConsole, JudgesTheEnvironmentWindowsBuilt) {
     }
 }
 
+// A file that cannot be opened has no identity; then the path alone tells, and a link cannot
+// be followed.
+TEST(CheckNewConsole, ComparesPathsWhereFilesCannotBeOpened) {
+    FakeFiles fake(kJdkFiles, {{L"C:\\javapath\\java.exe", L"C:\\jdk\\bin\\java.exe"}});
+    FileLooks looks = fake.Looks();
+    looks.identify = [](const std::wstring&) { return FileIdentity{}; };
+    const auto judge = [&](const wchar_t* path) {
+        CheckFacts facts;
+        facts.machine = kMachine;
+        facts.newProcess = {{L"Java_Home", L"C:\\jdk"}, {L"Path", path}};
+        LookAtFiles(facts, looks);
+        return JudgeFacts(facts);
+    };
+    EXPECT_EQ(0, judge(L"C:\\windows;C:\\JDK\\bin\\").exitCode) << "the JDK's own folder";
+    const Verdict link = judge(L"C:\\javapath;C:\\jdk\\bin");
+    EXPECT_EQ(1, link.exitCode);
+    EXPECT_EQ(static_cast<int>(Cause::OtherJavaFirst), static_cast<int>(link.cause));
+}
+
 TEST(CheckNewConsole, NamesWhereALinkLeads) {
     FakeFiles fake(kJdkFiles, {{L"C:\\javapath\\java.exe", L"C:\\jdk\\bin\\java.exe"}});
     const Judged judged = Judge({L"Java_Home=C:\\jdk", L"Path=C:\\javapath;C:\\jdk\\bin"}, fake);
