@@ -98,7 +98,8 @@ std::wstring FileName(const std::wstring& path) {
 
 // The extension of a file name, in capitals as PATHEXT lists it, e.g. ".BAT".
 std::wstring Extension(const std::wstring& path) {
-    std::wstring extension = path.substr(path.rfind(L'.'));
+    const size_t dot = path.rfind(L'.');
+    std::wstring extension = dot != std::wstring::npos ? path.substr(dot) : std::wstring();
     for (wchar_t& c : extension) {
         if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
     }
@@ -120,7 +121,8 @@ std::wstring WhyJavaHomeNotExpanded(const CheckFacts& facts) {
         scope = L"系统变量";
     }
     if (javaHome != nullptr && javaHome->type != StoredType::ExpandString) {
-        return std::wstring(scope) + L" Java_Home 的类型是 " + TypeName(javaHome->rawType) + L"，Windows 不展开其中的 %变量%";
+        return std::wstring(scope) + L" Java_Home 的类型是 " + TypeName(javaHome->rawType) +
+               L"，Windows 不展开其中的 %变量%";
     }
     return L"Windows 展开它时其中的变量还没有值";
 }
