@@ -49,7 +49,7 @@ struct PathEntryFacts {
     bool javaWhenExpanded = false;
     bool runsJdkJava = false;   // javaFile is the JDK's bin\java.exe itself, links followed
     bool holdsJdkJava = false;  // the folder's java.exe is the JDK's, whichever file PATHEXT picks
-    std::wstring linkTarget;    // the file javaFile leads to when that has another path (a link)
+    std::wstring linkTarget = {};  // the file javaFile leads to when that has another path (a link)
 };
 
 // Everything the verdict and the report are made from.

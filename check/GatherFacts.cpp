@@ -40,7 +40,7 @@ public:
                 const std::wstring& jdkJavaPath)
         : looks_(looks), extensions_(extensions), jdkJava_(jdkJava), jdkJavaPath_(jdkJavaPath) {}
 
-    const std::vector<std::wstring>& JavaFilesIn(const std::wstring& folder) {
+    std::vector<std::wstring> JavaFilesIn(const std::wstring& folder) {
         for (const auto& seen : seen_) {
             if (SamePath(seen.first, folder)) return seen.second;
         }
@@ -70,7 +70,9 @@ public:
                                      : IsJdkJava(looks_.identify(javaExe), ComparablePath(javaExe));
         }
         const std::wstring expanded = ExpandReferences(folder, environment, &entry.unexpanded);
-        if (entry.unexpanded) entry.javaWhenExpanded = !FirstCommandFile(JavaFilesIn(expanded), L"java", extensions_).empty();
+        if (entry.unexpanded) {
+            entry.javaWhenExpanded = !FirstCommandFile(JavaFilesIn(expanded), L"java", extensions_).empty();
+        }
         return entry;
     }
 
@@ -137,7 +139,9 @@ void LookAtFiles(CheckFacts& facts, const FileLooks& looks) {
     }
     const std::wstring* path = FindEntry(facts.newProcess, L"Path");
     if (path == nullptr) return;
-    for (const std::wstring& folder : SplitPathList(*path)) facts.path.push_back(folders.LookIn(folder, facts.newProcess));
+    for (const std::wstring& folder : SplitPathList(*path)) {
+        facts.path.push_back(folders.LookIn(folder, facts.newProcess));
+    }
 }
 
 CheckFacts GatherFacts(const EnvironmentBlockFunctions& functions) {

@@ -126,7 +126,8 @@ std::wstring FileName(const std::wstring& path) {
 
 // The extension of a file name, in capitals as PATHEXT lists it, e.g. ".BAT".
 std::wstring Extension(const std::wstring& path) {
-    std::wstring extension = path.substr(path.rfind(L'.'));
+    const size_t dot = path.rfind(L'.');
+    std::wstring extension = dot != std::wstring::npos ? path.substr(dot) : std::wstring();
     for (wchar_t& c : extension) {
         if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
     }

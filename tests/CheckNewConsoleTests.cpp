@@ -41,7 +41,8 @@ public:
             for (const std::wstring& path : AllPaths()) {
                 const size_t slash = path.rfind(L'\\');
                 const std::wstring name = path.substr(slash + 1);
-                if (SamePath(path.substr(0, slash), folder) && SameName(name.substr(0, command.size() + 1), command + L".")) {
+                const bool named = SameName(name.substr(0, command.size() + 1), command + L".");
+                if (SamePath(path.substr(0, slash), folder) && named) {
                     names.push_back(name);
                 }
             }
@@ -197,7 +198,9 @@ TEST(CheckNewConsole, JudgesTheEnvironmentWindowsBuilt) {
         files.insert(files.end(), c.extraFiles.begin(), c.extraFiles.end());
         FakeFiles fake(files, c.links);
         std::vector<StoredVariable> machine = kMachine;
-        if (c.cause == Cause::JavaHomeNotExpanded) machine[0] = {L"Java_Home", StoredType::ExpandString, 2, L"%ProgramFiles%\\jdk"};
+        if (c.cause == Cause::JavaHomeNotExpanded) {
+            machine[0] = {L"Java_Home", StoredType::ExpandString, 2, L"%ProgramFiles%\\jdk"};
+        }
         if (c.cause == Cause::JavaHomeIsFile) machine[0].text = L"C:\\jdk\\bin\\java.exe";
         const Judged judged = Judge(c.block, fake, machine);
         EXPECT_EQ(c.exitCode, judged.verdict.exitCode) << c.name;

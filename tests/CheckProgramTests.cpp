@@ -16,6 +16,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -626,6 +627,57 @@ TEST_F(CheckProgram, FromAPromptItEndsWithoutWaitingForAKey) {
     // Several times what the program needs to start and report under Wine on a busy machine.
     ASSERT_TRUE(console.RunCheck(10000, exitCode)) << "still running after 10 s: waiting for a key";
     EXPECT_EQ(0u, exitCode);
+}
+
+// The check, like the window, searches for DLLs loaded by name in the system folder only,
+// from its start on. Asked while it waits for a key, a LoadLibraryA run in it by the test
+// must not find a DLL planted beside it, and must still find a system DLL.
+TEST(CheckProgramLibrarySearch, ADllBesideTheCheckIsNotLoadedByName) {
+    const std::wstring check = CheckProgramPath();
+    const std::wstring planted = check.substr(0, check.rfind(L'\\') + 1) + L"kestrune-planted.dll";
+    wchar_t system[MAX_PATH] = {};
+    ASSERT_NE(0u, GetSystemDirectoryW(system, MAX_PATH));
+    ASSERT_TRUE(CopyFileW((std::wstring(system) + L"\\version.dll").c_str(), planted.c_str(), FALSE));
+    struct Removed {
+        std::wstring file;
+        ~Removed() { DeleteFileW(file.c_str()); }
+    } removed{planted};
+
+    std::wstring commandLine = L"\"" + check + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    ASSERT_TRUE(CreateProcessW(check.c_str(), &commandLine[0], nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr,
+                               nullptr, &startup, &process));
+    // A console of its own: it waits for a key once its report is out.
+    const bool waiting = WaitForSingleObject(process.hProcess, 4000) == WAIT_TIMEOUT;
+    const auto loadInCheck = [&](const char* dll) -> DWORD {
+        const size_t size = std::strlen(dll) + 1;
+        void* remote = VirtualAllocEx(process.hProcess, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        if (remote == nullptr || !WriteProcessMemory(process.hProcess, remote, dll, size, nullptr)) return 0xFFFFFFFF;
+        // kernel32 lies at the same address in every process of a session.
+        const auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryA")));
+        const HANDLE thread = CreateRemoteThread(process.hProcess, nullptr, 0, load, remote, 0, nullptr);
+        DWORD module = 0xFFFFFFFF;
+        if (thread != nullptr) {
+            if (WaitForSingleObject(thread, 10000) == WAIT_OBJECT_0) GetExitCodeThread(thread, &module);
+            CloseHandle(thread);
+        }
+        VirtualFreeEx(process.hProcess, remote, 0, MEM_RELEASE);
+        return module;
+    };
+    const DWORD plantedModule = waiting ? loadInCheck("kestrune-planted.dll") : 0xFFFFFFFF;
+    const DWORD systemModule = waiting ? loadInCheck("version.dll") : 0;
+    TerminateProcess(process.hProcess, 99);
+    WaitForSingleObject(process.hProcess, 5000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+
+    ASSERT_TRUE(waiting) << "the check did not wait for a key";
+    EXPECT_EQ(0u, plantedModule) << "loaded from beside the check";
+    EXPECT_NE(0u, systemModule) << "system DLLs still load";
+    EXPECT_NE(0xFFFFFFFFu, systemModule) << "no thread could be run in the check";
 }
 
 struct State {

@@ -59,7 +59,7 @@ remove_value() {  # KEY NAME
     "$loader" reg delete "$1" /v "$2" /f >/dev/null 2>&1 || true
 }
 
-failures=0
+passes=0 failures=0
 # Runs the check and compares its exit code and some of its lines with what is expected.
 expect() {  # NAME EXIT_CODE LINE...
     local name="$1" want="$2" report code line
@@ -73,6 +73,7 @@ expect() {  # NAME EXIT_CODE LINE...
     done
     if [ $ok = 1 ]; then
         echo "ok: $name"
+        passes=$((passes + 1))
     else
         echo "FAILED: $name: exit code $code, expected $want and the lines:"
         printf '  %s\n' "$@"
@@ -121,5 +122,5 @@ expect "the user's Java_Home as %ProgramFiles%\\jdk17" 0 \
     '运行的 java：C:\Program Files\jdk17\bin\java.exe'
 remove_value 'HKCU\Environment' Java_Home
 
-echo "$((5 - failures)) passed, $failures failed"
+echo "$passes passed, $failures failed"
 [ $failures = 0 ]
