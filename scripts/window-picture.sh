@@ -23,7 +23,9 @@ cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 while [ $# -gt 0 ]; do
     wine_session_set_dpi "$1"
     scripts/wine-run.sh build/tests/window_look_tests.exe
-    /usr/bin/python3 scripts/bmp-to-png.py build/tests/kestrune-window.bmp "$2"
+    capture=build/tests/kestrune-window.bmp
+    [ "$1" = 96 ] || capture="build/tests/kestrune-window-${1}dpi.bmp"
+    /usr/bin/python3 scripts/bmp-to-png.py "$capture" "$2"
     echo "Wrote $2 at $1 DPI"
     shift 2
 done
