@@ -21,8 +21,9 @@ struct DpiFunctions {
     HRESULT(WINAPI* dpiForMonitor)(HMONITOR monitor, int type, UINT* dpiX, UINT* dpiY) = nullptr;
 };
 
-// The functions of this system, through the program's loader. shcore.dll is loaded only
-// where user32 has no per-window DPI, that is on Windows 8.1 (it is missing on 7).
+// The functions of this system, through the program's loader. shcore.dll is asked only
+// where user32 has no per-window DPI: Windows 8.1 and 10 before 1607 have the function there,
+// 8 has the DLL without it, 7 neither.
 DpiFunctions SystemDpiFunctions(const LoaderCalls& calls = {});
 
 // The system DPI, which Windows 7 and 8 give every window and by which the stock fonts are

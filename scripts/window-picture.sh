@@ -21,10 +21,11 @@ scripts/wine-run.sh reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f
 # Wine leaves out of the prefix; without it they show as the letters 0, 1 and r.
 cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 while [ $# -gt 0 ]; do
-    # Wine reads the DPI when a program starts, so the test and the window it starts see it.
-    scripts/wine-run.sh reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+    wine_session_set_dpi "$1"
     scripts/wine-run.sh build/tests/window_look_tests.exe
-    /usr/bin/python3 scripts/bmp-to-png.py build/tests/kestrune-window.bmp "$2"
+    capture=build/tests/kestrune-window.bmp
+    [ "$1" = 96 ] || capture="build/tests/kestrune-window-${1}dpi.bmp"
+    /usr/bin/python3 scripts/bmp-to-png.py "$capture" "$2"
     echo "Wrote $2 at $1 DPI"
     shift 2
 done

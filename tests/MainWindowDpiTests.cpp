@@ -1,13 +1,11 @@
 // The window at display scalings above 100%, measured in its own process with the controls'
-// own fonts. Wine reads the display's DPI from the prefix's HKCU\Control Panel\Desktop
-// LogPixels when a process starts, so each DPI is a run of this program started with that
-// value set; the value is put back as soon as that run has ended. The change of DPI while
-// the program runs is a message sent to a window of this process: Wine passes the message's
-// rectangle between processes as a bare pointer.
+// own fonts. The window's tests at the display's DPI run once in the test prefix, at 96 DPI,
+// and once for each of 120, 144 and 192 DPI in a prefix whose display is set to it
+// (tests/at-display-dpi.sh). The change of DPI while the program runs is a message sent to a
+// window of this process: Wine passes the message's rectangle between processes as a bare
+// pointer.
 #include "MainWindow.h"
 #include "PendingQuit.h"
-#include "RawRegistryValue.h"
-#include "UniqueHandle.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -81,10 +79,10 @@ HFONT FontOf(HWND window) {
 }
 
 // Every control in its place scaled from the design, inside the client area, in the window's
-// font of the scaled height, with its text on one line within its box.
-void ExpectWholeAt(HWND window, int dpi, LONG fontHeightAt96) {
+// font of the given height, with its text on one line within its box.
+void ExpectWholeAt(HWND window, int dpi, LONG fontHeight) {
     const HFONT font = FontOf(window);
-    EXPECT_EQ(Scaled(fontHeightAt96, dpi), FontHeight(font)) << "the window's font";
+    EXPECT_EQ(fontHeight, FontHeight(font)) << "the window's font";
     RECT client;
     ASSERT_TRUE(GetClientRect(window, &client));
     for (const DesignedControl& row : kDesign) {
@@ -127,50 +125,57 @@ SIZE DesignFrame() {
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-// Set by MainWindowAcrossDpis for the run it starts: the DPI the prefix was given and the
-// default GUI font's height at 96 DPI. A run of its own is at the prefix's 96 DPI.
-constexpr wchar_t kDpiVariable[] = L"KESTRUNE_TEST_DPI";
-constexpr wchar_t kFontHeightVariable[] = L"KESTRUNE_TEST_FONT_HEIGHT_AT_96";
+// The DPI the display was given for this run (tests/at-display-dpi.sh); without it the test
+// prefix's 96.
+int GivenDpi() {
+    wchar_t value[16] = {};
+    const DWORD length = GetEnvironmentVariableW(L"KESTRUNE_TEST_DPI", value, static_cast<DWORD>(std::size(value)));
+    return length > 0 && length < std::size(value) ? _wtoi(value) : 96;
+}
 
-int NumberFromEnvironment(const wchar_t* name, int otherwise) {
-    wchar_t value[32] = {};
-    const DWORD length = GetEnvironmentVariableW(name, value, static_cast<DWORD>(std::size(value)));
-    return length > 0 && length < std::size(value) ? _wtoi(value) : otherwise;
+// The window's DPI as the system gives it: 0 where it cannot say.
+UINT SystemWindowDpi(HWND window) {
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    const auto dpiForWindow = reinterpret_cast<DpiForWindow>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    return dpiForWindow ? dpiForWindow(window) : 0;
 }
 
 // The window with the system's DPI functions, or with none as on Windows 7 and 8, where the
 // system DPI is the window's.
 enum class Functions { System, None };
 
-class MainWindowAtSystemDpi : public testing::TestWithParam<Functions> {
+class MainWindowAtDisplayDpi : public testing::TestWithParam<Functions> {
 protected:
     void SetUp() override {
         DrainQuit();
-        dpi = NumberFromEnvironment(kDpiVariable, 96);
-        fontHeightAt96 = NumberFromEnvironment(kFontHeightVariable, FontHeight(StockGuiFont()));
-        ASSERT_EQ(dpi, DisplayDpi()) << "the DPI this process was started at";
+        dpi = GivenDpi();
+        ASSERT_EQ(dpi, DisplayDpi()) << "the system DPI this process was started at";
         ASSERT_TRUE(window.Create(GetModuleHandleW(nullptr)));
         handle = FindWindowW(L"KestruneMainWindow", L"Kestrune");
         ASSERT_NE(nullptr, handle);
+        ASSERT_EQ(static_cast<UINT>(dpi), SystemWindowDpi(handle)) << "the monitor's DPI";
     }
     void TearDown() override { DrainQuit(); }
 
     int dpi = 96;
-    LONG fontHeightAt96 = 0;
     MainWindow window{GetParam() == Functions::System ? SystemDpiFunctions() : DpiFunctions{}};
     HWND handle = nullptr;
 };
 
-INSTANTIATE_TEST_SUITE_P(Each, MainWindowAtSystemDpi, testing::Values(Functions::System, Functions::None),
+INSTANTIATE_TEST_SUITE_P(Each, MainWindowAtDisplayDpi, testing::Values(Functions::System, Functions::None),
                          [](const testing::TestParamInfo<Functions>& info) {
                              return info.param == Functions::System ? "SystemFunctions" : "NoneAsOnWindows7";
                          });
 
-TEST_P(MainWindowAtSystemDpi, ControlsAreScaledWholeAndInTheScaledFont) {
-    ExpectWholeAt(handle, dpi, fontHeightAt96);
+TEST_P(MainWindowAtDisplayDpi, ControlsAreScaledWholeAndInTheSystemsFont) {
+    // At the system DPI the window's font is the default GUI font itself, which the system
+    // made from its height at 96 DPI.
+    EXPECT_EQ(StockGuiFont(), FontOf(handle));
+    ExpectWholeAt(handle, dpi, FontHeight(StockGuiFont()));
 }
 
-TEST_P(MainWindowAtSystemDpi, ClientAreaIsTheDesignsScaledAndTheWindowCentred) {
+TEST_P(MainWindowAtDisplayDpi, ClientAreaIsTheDesignsScaledAndTheWindowCentred) {
     RECT client;
     ASSERT_TRUE(GetClientRect(handle, &client));
     // Windows 7 and 8 give the frame at the system DPI only, so there the design's frame at
@@ -190,114 +195,6 @@ TEST_P(MainWindowAtSystemDpi, ClientAreaIsTheDesignsScaledAndTheWindowCentred) {
     }
     EXPECT_EQ((GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2, outer.left);
     EXPECT_EQ((GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2, outer.top);
-}
-
-// Sets an environment variable of this process for as long as the object lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const wchar_t* name, int value) : name_(name) {
-        SetEnvironmentVariableW(name_, std::to_wstring(value).c_str());
-    }
-    ~ScopedVariable() { SetEnvironmentVariableW(name_, nullptr); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const wchar_t* name_;
-};
-
-std::string ReadWholeFile(const std::wstring& path) {
-    const UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                        OPEN_EXISTING, 0, nullptr));
-    std::string text;
-    char chunk[4096];
-    DWORD read = 0;
-    while (file.Valid() && ReadFile(file.Get(), chunk, sizeof(chunk), &read, nullptr) && read > 0) {
-        text.append(chunk, read);
-    }
-    return text;
-}
-
-struct ChildRun {
-    bool finished = false;
-    DWORD exitCode = 1;
-    std::string output;
-};
-
-// Runs this program again with the window's tests at the system DPI, and waits for it (a
-// minute at most; a run still going then is ended).
-ChildRun RunAtSystemDpi() {
-    ChildRun run;
-    wchar_t self[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    const std::wstring outputPath = std::wstring(temp) + L"kestrune-dpi-run.txt";
-    SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
-    {
-        const UniqueHandle output(CreateFileW(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                              &inherit, CREATE_ALWAYS, 0, nullptr));
-        if (!output.Valid()) {
-            run.output = "cannot create the output file";
-            return run;
-        }
-        STARTUPINFOW startup = {};
-        startup.cb = sizeof(startup);
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdOutput = output.Get();
-        startup.hStdError = output.Get();
-        std::wstring commandLine = L"\"" + std::wstring(self) + L"\" --gtest_filter=*/MainWindowAtSystemDpi.*";
-        PROCESS_INFORMATION started = {};
-        if (!CreateProcessW(self, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started)) {
-            run.output = "cannot start the run, error " + std::to_string(GetLastError());
-            return run;
-        }
-        const UniqueHandle process(started.hProcess);
-        const UniqueHandle thread(started.hThread);
-        if (WaitForSingleObject(process.Get(), 60000) != WAIT_OBJECT_0) {
-            TerminateProcess(process.Get(), 1);
-            WaitForSingleObject(process.Get(), 10000);
-        } else {
-            run.finished = GetExitCodeProcess(process.Get(), &run.exitCode) != FALSE;
-        }
-    }
-    run.output = ReadWholeFile(outputPath);
-    DeleteFileW(outputPath.c_str());
-    return run;
-}
-
-// Where Wine reads the display's DPI at a program's start.
-constexpr wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
-
-TEST(MainWindowAcrossDpis, WholeAt125And150And200Percent) {
-    // This process was started at the prefix's own DPI, whose stock font is the design's.
-    ASSERT_EQ(96, DisplayDpi());
-    const LONG fontHeightAt96 = FontHeight(StockGuiFont());
-    ASSERT_LT(fontHeightAt96, 0);
-    const RawRegistryValue before = ReadRawValue(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels");
-    for (const int dpi : {120, 144, 192}) {
-        SCOPED_TRACE("LogPixels " + std::to_string(dpi));
-        ChildRun run;
-        {
-            const SavedRegistryValue saved(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels");
-            const DWORD value = dpi;
-            RawRegistryValue logPixels;
-            logPixels.exists = true;
-            logPixels.type = REG_DWORD;
-            logPixels.bytes.assign(reinterpret_cast<const BYTE*>(&value), reinterpret_cast<const BYTE*>(&value + 1));
-            ASSERT_EQ(ERROR_SUCCESS, WriteRawValue(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels", logPixels));
-            const ScopedVariable dpiVariable(kDpiVariable, dpi);
-            const ScopedVariable heightVariable(kFontHeightVariable, fontHeightAt96);
-            run = RunAtSystemDpi();
-        }
-        EXPECT_TRUE(run.finished) << "the run did not end in time\n" << run.output;
-        EXPECT_EQ(0u, run.exitCode) << run.output;
-        EXPECT_NE(std::string::npos, run.output.find("[  PASSED  ] 4 tests")) << run.output;
-    }
-    const RawRegistryValue after = ReadRawValue(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels");
-    EXPECT_EQ(before.exists, after.exists) << "the prefix's DPI is put back for the tests that follow";
-    EXPECT_EQ(before.type, after.type);
-    EXPECT_EQ(before.bytes, after.bytes);
 }
 
 class MainWindowDpiChange : public testing::Test {
@@ -331,7 +228,7 @@ TEST_F(MainWindowDpiChange, TakesTheSuggestedRectangleAndScalesControlsAndFont) 
     EXPECT_TRUE(EqualRect(&suggested, &outer))
         << outer.left << "," << outer.top << " " << outer.right - outer.left << "x" << outer.bottom - outer.top;
     EXPECT_NE(StockGuiFont(), FontOf(handle)) << "a font of its own at 144 DPI";
-    ExpectWholeAt(handle, 144, fontHeightAt96);
+    ExpectWholeAt(handle, 144, Scaled(fontHeightAt96, 144));
 }
 
 TEST_F(MainWindowDpiChange, EachChangeDeletesTheFontItReplacedAndBackAt96ItIsTheDesign) {
@@ -346,7 +243,7 @@ TEST_F(MainWindowDpiChange, EachChangeDeletesTheFontItReplacedAndBackAt96ItIsThe
         if (previous != StockGuiFont()) {
             EXPECT_EQ(0u, GetObjectType(previous)) << "the replaced font is deleted";
         }
-        ExpectWholeAt(handle, dpi, fontHeightAt96);
+        ExpectWholeAt(handle, dpi, Scaled(fontHeightAt96, dpi));
         previous = font;
     }
     EXPECT_EQ(StockGuiFont(), previous) << "at the system DPI the stock font itself";

@@ -1,10 +1,12 @@
 // What the window looks like on the screen: a capture of the shown window is written to
-// kestrune-window.bmp beside this test program and its labels are checked pixel by pixel.
+// kestrune-window.bmp beside this test program (kestrune-window-<dpi>dpi.bmp at another
+// display DPI than 96) and its labels are checked pixel by pixel.
 #include "KestruneProcess.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -136,13 +138,17 @@ SIZE TextExtent(const Text& text) {
     return extent;
 }
 
-// Lengths of the design at 96 DPI at the display's DPI, the program's own: a picture of the
-// window can be taken at any DPI the prefix is given.
-int Scaled(int pixels) {
+int DisplayDpi() {
     const HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    return MulDiv(pixels, dpi, 96);
+    return dpi;
+}
+
+// Lengths of the design at 96 DPI at the display's DPI, the program's own: the window can be
+// looked at at any DPI the prefix is given.
+int Scaled(int pixels) {
+    return MulDiv(pixels, DisplayDpi(), 96);
 }
 
 // A box of the design in screen coordinates, at the display's DPI.
@@ -163,7 +169,9 @@ TEST(WindowLook, LabelsDrawOnlyTheirTextOnTheWindowBackground) {
     RECT outer;
     ASSERT_TRUE(GetWindowRect(app.Window(), &outer));
     const ScreenCapture capture(outer);
-    const Text bmp = PathBesideTests("kestrune-window.bmp");
+    const int dpi = DisplayDpi();
+    const Text bmp = PathBesideTests(
+        dpi == 96 ? "kestrune-window.bmp" : ("kestrune-window-" + std::to_string(dpi) + "dpi.bmp").c_str());
     EXPECT_TRUE(capture.SaveBmp(bmp)) << bmp;
 
     const COLORREF background = GetSysColor(COLOR_BTNFACE);
@@ -195,6 +203,33 @@ TEST(WindowLook, LabelsDrawOnlyTheirTextOnTheWindowBackground) {
         EXPECT_LE(folder.ink.left, 2) << "aligned left";
         EXPECT_TRUE(Near(folder.ink.top, Scaled(32) - folder.ink.bottom, 4)) << folder.ink.top << ".." << folder.ink.bottom;
     }
+
+    PostMessageA(app.Window(), WM_CLOSE, 0, 0);
+    DWORD exitCode = 1;
+    EXPECT_TRUE(app.WaitForExit(exitCode));
+}
+
+// A program that does not declare itself per-monitor aware is shown by Windows, and by Wine
+// 10, as a picture of its window at 96 DPI stretched to the display's: blurred text. So its
+// window must be of such a program and at the display's DPI, as the system tells another
+// program.
+TEST(WindowLook, WindowIsPerMonitorAwareAtTheDisplaysDpiSoNotStretched) {
+    const HMODULE user32 = GetModuleHandleA("user32.dll");
+    using AwarenessContextOf = HANDLE(WINAPI*)(HWND);
+    using AwarenessOf = int(WINAPI*)(HANDLE);
+    using DpiOf = UINT(WINAPI*)(HWND);
+    const auto contextOf = reinterpret_cast<AwarenessContextOf>(
+        reinterpret_cast<void*>(GetProcAddress(user32, "GetWindowDpiAwarenessContext")));
+    const auto awarenessOf = reinterpret_cast<AwarenessOf>(
+        reinterpret_cast<void*>(GetProcAddress(user32, "GetAwarenessFromDpiAwarenessContext")));
+    const auto dpiOf = reinterpret_cast<DpiOf>(reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForWindow")));
+    ASSERT_TRUE(contextOf && awarenessOf && dpiOf) << "Wine has them, as Windows 10 1607 and later";
+
+    KestruneProcess app;
+    ASSERT_TRUE(app.Start());
+    constexpr int kPerMonitorAware = 2;  // DPI_AWARENESS_PER_MONITOR_AWARE
+    EXPECT_EQ(kPerMonitorAware, awarenessOf(contextOf(app.Window())));
+    EXPECT_EQ(static_cast<UINT>(DisplayDpi()), dpiOf(app.Window()));
 
     PostMessageA(app.Window(), WM_CLOSE, 0, 0);
     DWORD exitCode = 1;
