@@ -30,21 +30,26 @@ struct ReadResult {
 
 // The folder the machine-wide Java_Home names and what lies in it.
 struct JdkFolderFacts {
-    std::wstring folder;   // Java_Home's value as new programs would expand it
+    std::wstring folder;   // Java_Home's value as new programs get it
     bool hasJava = false;  // bin\java.exe
     bool hasJavac = false; // bin\javac.exe
     std::wstring version;  // JAVA_VERSION of its release file; empty when there is none
     std::wstring javaExe;  // <folder>\bin\java.exe, in the form found files are compared in
+    bool isFile = false;   // the folder is a file
 };
 
-// One entry of the new program's Path and the java command found in it.
+// One folder the command prompt searches, an entry of the new program's Path or the folder
+// it starts in, and the java command found in it.
 struct PathEntryFacts {
     std::wstring text;      // as in the environment, surrounding quotes removed
-    std::wstring javaFile;  // the java command found there; empty when none
+    std::wstring javaFile;  // the java command that runs from there, by PATHEXT; empty when none
     // The entry still holds %NAME% of a variable the environment has, so nobody expanded it;
     // then whether the folder it would name when expanded holds a java command.
     bool unexpanded = false;
     bool javaWhenExpanded = false;
+    bool runsJdkJava = false;   // javaFile is the JDK's bin\java.exe itself, links followed
+    bool holdsJdkJava = false;  // the folder's java.exe is the JDK's, whichever file PATHEXT picks
+    std::wstring linkTarget = {};  // the file javaFile leads to when that has another path (a link)
 };
 
 // Everything the verdict and the report are made from.
@@ -57,4 +62,11 @@ struct CheckFacts {
     std::vector<EnvironmentEntry> newProcess;
     JdkFolderFacts jdk;
     std::vector<PathEntryFacts> path;
+    // The folder a new command prompt starts in, the user's profile folder, searched before
+    // Path; text is empty when the new environment has no USERPROFILE.
+    PathEntryFacts startFolder;
+    // Explorer started the check (a double-click) and gave it these Java_Home and Path, which
+    // are what consoles opened from the desktop get now.
+    bool startedByExplorer = false;
+    std::vector<EnvironmentEntry> explorerGave;
 };

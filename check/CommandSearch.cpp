@@ -36,12 +36,12 @@ std::vector<std::wstring> CommandExtensions(const std::wstring* pathext) {
     return extensions;
 }
 
-std::wstring FindCommandIn(const std::wstring& folder, const std::wstring& command,
-                           const std::vector<std::wstring>& extensions,
-                           const std::function<bool(const std::wstring&)>& isFile) {
+std::wstring FirstCommandFile(const std::vector<std::wstring>& names, const std::wstring& command,
+                              const std::vector<std::wstring>& extensions) {
     for (const std::wstring& extension : extensions) {
-        const std::wstring candidate = JoinPath(folder, command + extension);
-        if (isFile(candidate)) return candidate;
+        for (const std::wstring& name : names) {
+            if (SameName(name, command + extension)) return name;
+        }
     }
     return {};
 }

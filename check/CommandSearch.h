@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,8 @@ std::vector<std::wstring> SplitPathList(const std::wstring& value);
 // when the environment has no PATHEXT (pathext null) or an empty one.
 std::vector<std::wstring> CommandExtensions(const std::wstring* pathext);
 
-// The first file folder\<command><extension> that isFile confirms, trying the extensions in
-// order; empty when there is none.
-std::wstring FindCommandIn(const std::wstring& folder, const std::wstring& command,
-                           const std::vector<std::wstring>& extensions,
-                           const std::function<bool(const std::wstring&)>& isFile);
+// Of the file names found in one folder, the one the command prompt runs for command: the
+// first extension in order for which <command><extension> is there, letter case aside; empty
+// when there is none.
+std::wstring FirstCommandFile(const std::vector<std::wstring>& names, const std::wstring& command,
+                              const std::vector<std::wstring>& extensions);

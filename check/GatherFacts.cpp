@@ -7,6 +7,9 @@
 #include "JdkRelease.h"
 #include "NameCompare.h"
 #include "RegistryVariables.h"
+#include "Wow64View.h"
+
+#include <windows.h>
 
 namespace {
 
@@ -18,36 +21,128 @@ ReadResult Outcome(DWORD status, bool missingIsFine = false) {
     return {true, status};
 }
 
-JdkFolderFacts LookAtJdkFolder(const StoredVariable& javaHome, const std::vector<EnvironmentEntry>& environment) {
-    JdkFolderFacts jdk;
-    jdk.folder = javaHome.type == StoredType::ExpandString ? ExpandReferences(javaHome.text, environment)
-                                                           : javaHome.text;
-    const std::wstring javaExe = JoinPath(jdk.folder, L"bin\\java.exe");
-    jdk.hasJava = IsFile(javaExe);
-    jdk.hasJavac = IsFile(JoinPath(jdk.folder, L"bin\\javac.exe"));
-    jdk.version = JavaVersionFromRelease(ReadFileStart(JoinPath(jdk.folder, L"release"), kReleaseFileLimit));
-    jdk.javaExe = ComparablePath(javaExe);
-    return jdk;
+// The folder the machine-wide Java_Home names for new programs. Without a user-scope
+// Java_Home, the value in the new environment is the machine's as Windows expanded it; with
+// one, the machine's own value is nowhere in the environment and is expanded here, only to
+// tell whether the user's names the same folder.
+std::wstring JdkFolder(const StoredVariable& javaHome, const CheckFacts& facts) {
+    const std::wstring* given = FindEntry(facts.newProcess, L"Java_Home");
+    if (FindVariable(facts.user, L"Java_Home") == nullptr && given != nullptr) return *given;
+    return javaHome.type == StoredType::ExpandString ? ExpandReferences(javaHome.text, facts.newProcess)
+                                                     : javaHome.text;
 }
 
-std::vector<PathEntryFacts> WalkPath(const std::vector<EnvironmentEntry>& environment) {
-    std::vector<PathEntryFacts> entries;
-    const std::wstring* path = FindEntry(environment, L"Path");
-    if (path == nullptr) return entries;
-    const std::vector<std::wstring> extensions = CommandExtensions(FindEntry(environment, L"PATHEXT"));
-    for (const std::wstring& folder : SplitPathList(*path)) {
+// Each folder is looked at once however often Path names it: a share that does not answer
+// costs its time-out once.
+class FolderLooks {
+public:
+    FolderLooks(const FileLooks& looks, const std::vector<std::wstring>& extensions, const FileIdentity& jdkJava,
+                const std::wstring& jdkJavaPath)
+        : looks_(looks), extensions_(extensions), jdkJava_(jdkJava), jdkJavaPath_(jdkJavaPath) {}
+
+    std::vector<std::wstring> JavaFilesIn(const std::wstring& folder) {
+        for (const auto& seen : seen_) {
+            if (SamePath(seen.first, folder)) return seen.second;
+        }
+        seen_.emplace_back(folder, looks_.commandFiles(folder, L"java"));
+        return seen_.back().second;
+    }
+
+    PathEntryFacts LookIn(const std::wstring& folder, const std::vector<EnvironmentEntry>& environment) {
         PathEntryFacts entry;
         entry.text = folder;
-        const std::wstring found = FindCommandIn(folder, L"java", extensions, IsFile);
-        if (!found.empty()) entry.javaFile = ComparablePath(found);
+        const std::vector<std::wstring> names = JavaFilesIn(folder);
+        const std::wstring name = FirstCommandFile(names, L"java", extensions_);
+        FileIdentity runs;
+        if (!name.empty()) {
+            const std::wstring file = JoinPath(folder, name);
+            entry.javaFile = ComparablePath(file);
+            runs = looks_.identify(file);
+            entry.runsJdkJava = IsJdkJava(runs, entry.javaFile);
+            if (!runs.finalPath.empty() && !SamePath(runs.finalPath, entry.javaFile)) {
+                entry.linkTarget = runs.finalPath;
+            }
+        }
+        if (!FirstCommandFile(names, L"java", {L".exe"}).empty()) {
+            const std::wstring javaExe = JoinPath(folder, L"java.exe");
+            entry.holdsJdkJava = SameName(name, L"java.exe")
+                                     ? entry.runsJdkJava
+                                     : IsJdkJava(looks_.identify(javaExe), ComparablePath(javaExe));
+        }
         const std::wstring expanded = ExpandReferences(folder, environment, &entry.unexpanded);
-        if (entry.unexpanded) entry.javaWhenExpanded = !FindCommandIn(expanded, L"java", extensions, IsFile).empty();
-        entries.push_back(entry);
+        if (entry.unexpanded) {
+            entry.javaWhenExpanded = !FirstCommandFile(JavaFilesIn(expanded), L"java", extensions_).empty();
+        }
+        return entry;
     }
-    return entries;
+
+private:
+    // The file itself when both files could be opened; where either could not, only the
+    // path tells, as a link cannot be followed then.
+    bool IsJdkJava(const FileIdentity& file, const std::wstring& path) const {
+        if (file.known && jdkJava_.known) return SameFile(file, jdkJava_);
+        return !jdkJavaPath_.empty() && SamePath(path, jdkJavaPath_);
+    }
+
+    const FileLooks& looks_;
+    const std::vector<std::wstring> extensions_;
+    const FileIdentity jdkJava_;
+    const std::wstring jdkJavaPath_;
+    std::vector<std::pair<std::wstring, std::vector<std::wstring>>> seen_;
+};
+
+bool RunsUnderWow64() {
+    BOOL wow64 = FALSE;
+    return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
+}
+
+std::wstring WindowsFolder() {
+    std::wstring folder(MAX_PATH, L'\0');
+    // The length without the NUL when it fits; the size needed, NUL included, when not.
+    UINT n = GetSystemWindowsDirectoryW(&folder[0], static_cast<UINT>(folder.size()));
+    if (n >= folder.size()) {
+        folder.assign(n, L'\0');
+        n = GetSystemWindowsDirectoryW(&folder[0], static_cast<UINT>(folder.size()));
+        if (n >= folder.size()) n = 0;
+    }
+    folder.resize(n);
+    return folder;
 }
 
 }  // namespace
+
+void LookAtFiles(CheckFacts& facts, const FileLooks& looks) {
+    FileIdentity jdkJava;
+    const StoredVariable* javaHome = FindVariable(facts.machine, L"Java_Home");
+    if (javaHome != nullptr && javaHome->type != StoredType::Other && !javaHome->text.empty()) {
+        JdkFolderFacts& jdk = facts.jdk;
+        jdk.folder = JdkFolder(*javaHome, facts);
+        jdk.isFile = looks.isFile(jdk.folder);
+        const std::wstring javaExe = JoinPath(jdk.folder, L"bin\\java.exe");
+        jdk.hasJava = looks.isFile(javaExe);
+        jdk.hasJavac = looks.isFile(JoinPath(jdk.folder, L"bin\\javac.exe"));
+        jdk.version = JavaVersionFromRelease(looks.readStart(JoinPath(jdk.folder, L"release"), kReleaseFileLimit));
+        jdk.javaExe = ComparablePath(javaExe);
+        if (jdk.hasJava) jdkJava = looks.identify(javaExe);
+    }
+
+    FolderLooks folders(looks, CommandExtensions(FindEntry(facts.newProcess, L"PATHEXT")), jdkJava,
+                        facts.jdk.hasJava ? facts.jdk.javaExe : std::wstring());
+    // The command prompt looks in its current folder first unless this variable is set, to
+    // any value. A new one starts in the profile folder.
+    const std::wstring* profile = FindEntry(facts.newProcess, L"USERPROFILE");
+    if (profile != nullptr && !profile->empty()) {
+        facts.startFolder.text = *profile;
+        if (FindEntry(facts.newProcess, L"NoDefaultCurrentDirectoryInExePath") == nullptr) {
+            facts.startFolder = folders.LookIn(*profile, facts.newProcess);
+        }
+    }
+    const std::wstring* path = FindEntry(facts.newProcess, L"Path");
+    if (path == nullptr) return;
+    for (const std::wstring& folder : SplitPathList(*path)) {
+        facts.path.push_back(folders.LookIn(folder, facts.newProcess));
+    }
+}
 
 CheckFacts GatherFacts(const EnvironmentBlockFunctions& functions) {
     CheckFacts facts;
@@ -56,10 +151,10 @@ CheckFacts GatherFacts(const EnvironmentBlockFunctions& functions) {
     facts.environment = Outcome(ReadNewProcessEnvironment(functions, facts.newProcess));
     if (facts.machineKey.failed || facts.userKey.failed || facts.environment.failed) return facts;
 
-    const StoredVariable* javaHome = FindVariable(facts.machine, L"Java_Home");
-    if (javaHome != nullptr && javaHome->type != StoredType::Other && !javaHome->text.empty()) {
-        facts.jdk = LookAtJdkFolder(*javaHome, facts.newProcess);
-    }
-    facts.path = WalkPath(facts.newProcess);
+    // A new console on 64-bit Windows is a 64-bit program: its environment and its view of
+    // the system folder are the 64-bit ones, not what this 32-bit program is shown.
+    const bool wow64 = RunsUnderWow64();
+    if (wow64) facts.newProcess = NativeEnvironment(facts.newProcess, facts.machine, facts.user);
+    LookAtFiles(facts, SystemFileLooks(wow64, wow64 ? WindowsFolder() : std::wstring()));
     return facts;
 }

@@ -91,6 +91,58 @@ std::wstring WhyNotExpanded(const CheckFacts& facts, size_t index) {
     return L"展开 Path 时其中的变量还没有值";
 }
 
+// The file name at the end of a path.
+std::wstring FileName(const std::wstring& path) {
+    return path.substr(path.rfind(L'\\') + 1);
+}
+
+// The extension of a file name, in capitals as PATHEXT lists it, e.g. ".BAT".
+std::wstring Extension(const std::wstring& path) {
+    const size_t dot = path.rfind(L'.');
+    std::wstring extension = dot != std::wstring::npos ? path.substr(dot) : std::wstring();
+    for (wchar_t& c : extension) {
+        if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+    }
+    return extension;
+}
+
+std::wstring PathextText(const CheckFacts& facts) {
+    const std::wstring* pathext = FindEntry(facts.newProcess, L"PATHEXT");
+    return pathext != nullptr ? L"PATHEXT=" + *pathext : std::wstring(L"没有 PATHEXT");
+}
+
+// Why the new Java_Home still holds %NAME%: the machine's value is stored as REG_SZ, or the
+// variable it names had no value yet when Windows expanded it.
+std::wstring WhyJavaHomeNotExpanded(const CheckFacts& facts) {
+    const StoredVariable* javaHome = FindVariable(facts.user, L"Java_Home");
+    const wchar_t* scope = L"用户变量";
+    if (javaHome == nullptr) {
+        javaHome = FindVariable(facts.machine, L"Java_Home");
+        scope = L"系统变量";
+    }
+    if (javaHome != nullptr && javaHome->type != StoredType::ExpandString) {
+        return std::wstring(scope) + L" Java_Home 的类型是 " + TypeName(javaHome->rawType) +
+               L"，Windows 不展开其中的 %变量%";
+    }
+    return L"Windows 展开它时其中的变量还没有值";
+}
+
+// Why new programs get no Path: a stored Path of a type Windows leaves out of the
+// environment, one left out for its length, or none at all.
+std::wstring WhyNoPath(const CheckFacts& facts) {
+    for (const auto* scope : {&facts.machine, &facts.user}) {
+        const StoredVariable* path = FindVariable(*scope, L"Path");
+        if (path != nullptr && path->type == StoredType::Other) {
+            return std::wstring(scope == &facts.machine ? L"系统变量" : L"用户变量") + L" Path 的类型是 " +
+                   TypeName(path->rawType) + L"，不是文本，Windows 不用它。";
+        }
+    }
+    if (const StoredVariable* path = FindVariable(facts.machine, L"Path")) {
+        return L"系统变量 Path 有 " + Number(path->text.size()) + L" 个字符，Windows 没有把它放进新程序的环境。";
+    }
+    return L"系统变量和用户变量中都没有 Path。";
+}
+
 void AddVerdict(const CheckFacts& facts, const Verdict& verdict, std::vector<std::wstring>& lines) {
     switch (verdict.cause) {
     case Cause::None:
@@ -104,6 +156,36 @@ void AddVerdict(const CheckFacts& facts, const Verdict& verdict, std::vector<std
         return;
     case Cause::NoJavaExe:
         Add(lines, L"结论：Java_Home 的目录中没有 bin\\java.exe，不是 JDK 目录。");
+        return;
+    case Cause::JavaHomeIsFile:
+        Add(lines, L"结论：Java_Home 指向的是一个文件，不是 JDK 目录。");
+        return;
+    case Cause::JavaHomeNotExpanded:
+        Add(lines, L"结论：新程序的 Java_Home 是 " + facts.jdk.folder + L"，没有展开，");
+        Add(lines, kIndent + WhyJavaHomeNotExpanded(facts) + L"。");
+        return;
+    case Cause::JavaInStartFolder:
+        Add(lines, L"结论：命令提示符先在起始目录中找命令，那里的 java 先于 Path 运行：");
+        Add(lines, kIndent + facts.startFolder.javaFile);
+        Add(lines, kIndent + L"（PowerShell 不在当前目录中找命令，不受它影响。）");
+        return;
+    case Cause::NoPath:
+        Add(lines, L"结论：新程序的环境中没有 Path，命令提示符找不到 java。");
+        Add(lines, kIndent + WhyNoPath(facts));
+        return;
+    case Cause::PathextPicksOther:
+        Add(lines, L"结论：JDK 的 bin 中 " + FileName(facts.path[verdict.entry].javaFile) +
+                       L" 先于 java.exe 运行，PATHEXT 把 " + Extension(facts.path[verdict.entry].javaFile) +
+                       L" 排在前面：");
+        Add(lines, kIndent + PathextText(facts));
+        return;
+    case Cause::PathextWithoutExe:
+        Add(lines, L"结论：PATHEXT 中没有 .EXE，命令提示符不运行 JDK 的 java.exe：");
+        Add(lines, kIndent + PathextText(facts));
+        return;
+    case Cause::ExplorerNotTold:
+        Add(lines, L"结论：桌面（Explorer）还在给新程序旧的 Java_Home 或 Path，");
+        Add(lines, kIndent + L"从桌面和开始菜单打开的命令提示符要注销并重新登录后才得到新的值。");
         return;
     case Cause::OverriddenJavaHome:
         Add(lines, L"结论：用户变量 " + FindVariable(facts.user, L"Java_Home")->name +
@@ -138,10 +220,27 @@ size_t VerdictLines(const Verdict& verdict) {
     case Cause::PathNotExpanded:
     case Cause::NoJavaOnPath:
     case Cause::NoJavac:
+    case Cause::JavaHomeNotExpanded:
+    case Cause::NoPath:
+    case Cause::PathextPicksOther:
+    case Cause::PathextWithoutExe:
+    case Cause::ExplorerNotTold:
         return 2;
+    case Cause::JavaInStartFolder:
+        return 3;
     default:
         return 1;
     }
+}
+
+// The folder the java that runs comes from: the start folder, or the first Path entry with
+// a java command; null when there is none.
+const PathEntryFacts* RunningJava(const CheckFacts& facts) {
+    if (!facts.startFolder.javaFile.empty()) return &facts.startFolder;
+    for (const PathEntryFacts& entry : facts.path) {
+        if (!entry.javaFile.empty()) return &entry;
+    }
+    return nullptr;
 }
 
 void AddNewProcess(const CheckFacts& facts, const Verdict& verdict, std::vector<std::wstring>& lines) {
@@ -153,8 +252,9 @@ void AddNewProcess(const CheckFacts& facts, const Verdict& verdict, std::vector<
     size_t width = 2;
     for (const PathEntryFacts& entry : facts.path) marked.push_back(!entry.javaFile.empty() || entry.unexpanded);
     if (Number(facts.path.size()).size() > width) width = Number(facts.path.size()).size();
-    // What follows the listing: the java that runs and the verdict.
-    const size_t after = 1 + VerdictLines(verdict);
+    // What follows the listing: the java that runs, where a link leads, and the verdict.
+    const PathEntryFacts* runs = RunningJava(facts);
+    const size_t after = 1 + (runs != nullptr && !runs->linkTarget.empty() ? 1 : 0) + VerdictLines(verdict);
     const size_t room = kReportLines > lines.size() + after ? kReportLines - lines.size() - after : 1;
     for (const PathRow& row : ChoosePathRows(marked, room)) {
         if (row.omitted) {
@@ -169,13 +269,12 @@ void AddNewProcess(const CheckFacts& facts, const Verdict& verdict, std::vector<
         Add(lines, number + L' ' + mark + L' ' + entry.text);
     }
 
-    for (const PathEntryFacts& entry : facts.path) {
-        if (!entry.javaFile.empty()) {
-            Add(lines, L"运行的 java：" + entry.javaFile);
-            return;
-        }
+    if (runs == nullptr) {
+        Add(lines, L"运行的 java：没有（Path 中找不到 java）");
+        return;
     }
-    Add(lines, L"运行的 java：没有（Path 中找不到 java）");
+    Add(lines, L"运行的 java：" + runs->javaFile + (runs == &facts.startFolder ? L"（起始目录）" : L""));
+    if (!runs->linkTarget.empty()) Add(lines, L"  它是链接，指向：" + runs->linkTarget);
 }
 
 }  // namespace

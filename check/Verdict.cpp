@@ -3,6 +3,37 @@
 #include "EnvironmentEntries.h"
 #include "NameCompare.h"
 
+namespace {
+
+// The same text for both, letter case aside; both missing counts as the same.
+bool SameValue(const std::wstring* a, const std::wstring* b) {
+    if (a == nullptr || b == nullptr) return a == b;
+    return SameName(*a, *b);
+}
+
+// Whether text still holds a reference %NAME% that nobody expanded.
+bool HoldsReference(const std::wstring& text) {
+    const size_t open = text.find(L'%');
+    if (open == std::wstring::npos) return false;
+    const size_t close = text.find(L'%', open + 1);
+    return close != std::wstring::npos && close > open + 1;
+}
+
+// The verdict once the java that runs is the JDK's own.
+Verdict JdkJavaRuns(const CheckFacts& facts, size_t entry, bool inStartFolder) {
+    if (!facts.jdk.hasJavac) return {1, Cause::NoJavac, entry, inStartFolder};
+    if (facts.startedByExplorer) {
+        for (const wchar_t* name : {L"Java_Home", L"Path"}) {
+            if (!SameValue(FindEntry(facts.explorerGave, name), FindEntry(facts.newProcess, name))) {
+                return {1, Cause::ExplorerNotTold, entry, inStartFolder};
+            }
+        }
+    }
+    return {0, Cause::None, entry, inStartFolder};
+}
+
+}  // namespace
+
 Verdict JudgeFacts(const CheckFacts& facts) {
     if (facts.machineKey.failed || facts.userKey.failed || facts.environment.failed) {
         return {2, Cause::CannotRead};
@@ -11,21 +42,27 @@ Verdict JudgeFacts(const CheckFacts& facts) {
     if (javaHome == nullptr || javaHome->type == StoredType::Other || javaHome->text.empty()) {
         return {1, Cause::NoJavaHome};
     }
-    if (!facts.jdk.hasJava) return {1, Cause::NoJavaExe};
-
     const std::wstring* ownJavaHome = FindEntry(facts.newProcess, L"Java_Home");
     if (ownJavaHome == nullptr || !SamePath(*ownJavaHome, facts.jdk.folder)) {
         const bool userVariable = FindVariable(facts.user, L"Java_Home") != nullptr;
         return {1, userVariable ? Cause::OverriddenJavaHome : Cause::OtherJavaHome};
     }
+    if (HoldsReference(*ownJavaHome)) return {1, Cause::JavaHomeNotExpanded};
+    if (facts.jdk.isFile) return {1, Cause::JavaHomeIsFile};
+    if (!facts.jdk.hasJava) return {1, Cause::NoJavaExe};
 
+    if (!facts.startFolder.javaFile.empty()) {
+        if (!facts.startFolder.runsJdkJava) return {1, Cause::JavaInStartFolder, 0, true};
+        return JdkJavaRuns(facts, 0, true);
+    }
+    if (FindEntry(facts.newProcess, L"Path") == nullptr) return {1, Cause::NoPath};
     for (size_t i = 0; i < facts.path.size(); ++i) {
         const PathEntryFacts& entry = facts.path[i];
         if (!entry.javaFile.empty()) {
-            if (!SamePath(entry.javaFile, facts.jdk.javaExe)) return {1, Cause::OtherJavaFirst, i};
-            if (!facts.jdk.hasJavac) return {1, Cause::NoJavac, i};
-            return {0, Cause::None, i};
+            if (entry.runsJdkJava) return JdkJavaRuns(facts, i, false);
+            return {1, entry.holdsJdkJava ? Cause::PathextPicksOther : Cause::OtherJavaFirst, i};
         }
+        if (entry.holdsJdkJava) return {1, Cause::PathextWithoutExe, i};
         if (entry.unexpanded && entry.javaWhenExpanded) return {1, Cause::PathNotExpanded, i};
     }
     return {1, Cause::NoJavaOnPath};

@@ -7,24 +7,35 @@
 // What stops new consoles from running the JDK the machine-wide Java_Home names; the
 // first cause found, in the order a user would have to fix them.
 enum class Cause {
-    None,                // they run it: exit code 0
-    CannotRead,          // the registry or the new environment could not be read: exit code 2
-    NoJavaHome,          // no machine-wide Java_Home, an empty one, or one that is not text
-    NoJavaExe,           // its folder has no bin\java.exe
-    OverriddenJavaHome,  // a user-scope Java_Home gives new programs another folder
-    OtherJavaHome,       // new programs get another Java_Home, with no user variable to blame
-    OtherJavaFirst,      // an earlier Path entry holds a java command
-    PathNotExpanded,     // the entry that would hold the JDK's java was never expanded
-    NoJavaOnPath,        // no Path entry holds a java command
-    NoJavac,             // java runs, but the folder is a runtime without bin\javac.exe
+    None,                 // they run it, and it has javac: exit code 0
+    CannotRead,           // the registry or the new environment could not be read: exit code 2
+    NoJavaHome,           // no machine-wide Java_Home, an empty one, or one that is not text
+    OverriddenJavaHome,   // a user-scope Java_Home gives new programs another folder
+    OtherJavaHome,        // new programs get another Java_Home, or none, with no user variable to blame
+    JavaHomeNotExpanded,  // new programs get Java_Home with a %NAME% that Windows left as written
+    JavaHomeIsFile,       // Java_Home names a file, not a folder
+    NoJavaExe,            // its folder has no bin\java.exe
+    JavaInStartFolder,    // the folder a new command prompt starts in holds another java command
+    NoPath,               // new programs get no Path at all
+    OtherJavaFirst,       // an earlier Path entry holds another java command
+    PathextPicksOther,    // the JDK's own bin holds another java command that PATHEXT puts first
+    PathextWithoutExe,    // the JDK's bin is in Path, but PATHEXT has no .EXE
+    PathNotExpanded,      // the entry that would hold the JDK's java was never expanded
+    NoJavaOnPath,         // no Path entry holds a java command
+    NoJavac,              // the JDK's java runs, but the folder is a runtime without bin\javac.exe
+    ExplorerNotTold,      // all is right for the new environment, but Explorer, which started
+                          // the check, still hands out the old Java_Home or Path
 };
 
 struct Verdict {
     int exitCode = 0;
     Cause cause = Cause::None;
     size_t entry = 0;  // index in CheckFacts::path for the causes that name a Path entry
+    bool inStartFolder = false;  // the java that runs is the start folder's, not a Path entry's
 };
 
-// The verdict on the facts gathered: exit code 0 only when new programs get
-// <Java_Home>\bin\java.exe as the java that runs and that folder as their own Java_Home.
+// The verdict on the facts gathered: exit code 0 only when new consoles get
+// <Java_Home>\bin\java.exe (the file itself, whatever path leads to it) as the java that
+// runs, that folder as their own Java_Home, and the folder has bin\javac.exe; and, when
+// Explorer started the check, Explorer hands out the same Java_Home and Path.
 Verdict JudgeFacts(const CheckFacts& facts);

@@ -1,14 +1,22 @@
-// kestrune-check: says whether a console opened now runs the JDK that the machine-wide
-// Java_Home names, and if not, the first cause that stops it. Reads only; takes no options.
-// Exit code 0: it does; 1: it does not; 2: what the check needs could not be read.
+// kestrune-check: says whether a command prompt opened now runs the JDK that the
+// machine-wide Java_Home names, and if not, the first cause that stops it. Reads only; takes
+// no options.
+// Exit code 0: it runs <Java_Home>\bin\java.exe and the folder has bin\javac.exe (a runtime
+// without javac gives 1); 1: it does not, or Explorer, which started the check, still hands
+// out old values; 2: what the check needs could not be read.
 #include "ConsoleOutput.h"
+#include "ExplorerEnvironment.h"
 #include "GatherFacts.h"
 #include "ReportText.h"
+#include "SystemLibrary.h"
 #include "Verdict.h"
 
 int main() {
+    RestrictDllSearchToSystem();
     const bool ownConsole = StartedInOwnConsole();
-    const CheckFacts facts = GatherFacts(SystemEnvironmentBlockFunctions());
+    CheckFacts facts = GatherFacts(SystemEnvironmentBlockFunctions());
+    // Only a double-click gives the check a console of its own with Explorer as its parent.
+    if (ownConsole) NoteExplorersEnvironment(facts);
     const Verdict verdict = JudgeFacts(facts);
     WriteLines(ReportLines(facts, verdict));
     // Started by a double-click, the console would close with the program before anyone read it.

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs the cross compiler, Wine (32-bit), Xvfb, the test libraries and Python (which packs
-# the release) when any is missing.
+# Installs the cross compiler, Wine (32-bit, and 64-bit for kestrune-check's test under
+# WOW64), Xvfb, the test libraries and Python (which packs the release) when any is missing.
 # Safe to run again: it does nothing once everything is there.
 set -euo pipefail
 
-packages=(cmake g++-mingw-w64-i686 mingw-w64-tools googletest wine wine32:i386
+packages=(cmake g++-mingw-w64-i686 mingw-w64-tools googletest wine wine32:i386 wine64
           xvfb xauth fonts-wqy-microhei locales python3)
 
 missing=()

@@ -13,6 +13,6 @@ inline CheckFacts AllRightFacts(const std::wstring& jdk) {
                      {L"Path", StoredType::ExpandString, 2, L"C:\\windows;%Java_Home%\\bin"}};
     facts.newProcess = {{L"Java_Home", jdk}, {L"Path", L"C:\\windows;" + jdk + L"\\bin"}};
     facts.jdk = {jdk, true, true, L"17.0.2", jdk + L"\\bin\\java.exe"};
-    facts.path = {{L"C:\\windows", L"", false, false}, {jdk + L"\\bin", jdk + L"\\bin\\java.exe", false, false}};
+    facts.path = {{L"C:\\windows", L"", false, false}, {jdk + L"\\bin", jdk + L"\\bin\\java.exe", false, false, true, true}};
     return facts;
 }

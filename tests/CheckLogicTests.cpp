@@ -3,6 +3,7 @@
 #include "CheckFactsSample.h"
 #include "CommandSearch.h"
 #include "EnvironmentEntries.h"
+#include "ExplorerEnvironment.h"
 #include "Expansion.h"
 #include "JdkRelease.h"
 #include "NameCompare.h"
@@ -47,18 +48,16 @@ TEST(CheckPathList, ExtensionsFromPathextOrTheCommandPromptsDefault) {
     EXPECT_EQ((Texts{L".exe", L".bat"}), CommandExtensions(&own));
 }
 
-TEST(CheckPathList, FindsTheFirstExtensionThatExists) {
-    const std::set<std::wstring> files = {L"C:\\a\\java.exe", L"C:\\a\\java.bat", L"C:\\b\\java.cmd",
-                                          L"C:\\d\\java.exe"};
-    const auto isFile = [&](const std::wstring& path) { return files.count(path) > 0; };
-    const Texts extensions{L".COM", L".EXE", L".BAT", L".CMD"};
-    // Case-sensitive names in the fake file system keep the extensions' spelling visible.
-    const Texts lower{L".com", L".exe", L".bat", L".cmd"};
-    EXPECT_EQ(L"C:\\a\\java.exe", FindCommandIn(L"C:\\a", L"java", lower, isFile));
-    EXPECT_EQ(L"C:\\b\\java.cmd", FindCommandIn(L"C:\\b", L"java", lower, isFile));
-    EXPECT_EQ(L"", FindCommandIn(L"C:\\c", L"java", lower, isFile));
-    EXPECT_EQ(L"C:\\d\\java.exe", FindCommandIn(L"C:\\d\\", L"java", lower, isFile));  // no doubled backslash
-    EXPECT_EQ(L"", FindCommandIn(L"C:\\a", L"java", extensions, isFile));
+TEST(CheckPathList, RunsTheFileOfTheFirstExtensionThatIsThere) {
+    const Texts names = {L"java.bat", L"JAVA.EXE", L"java.cmd", L"java", L"javaw.exe", L"java.exe.bak"};
+    const Texts windows = {L".COM", L".EXE", L".BAT", L".CMD"};
+    EXPECT_EQ(L"JAVA.EXE", FirstCommandFile(names, L"java", windows)) << "letter case aside, as stored";
+    EXPECT_EQ(L"java.bat", FirstCommandFile(names, L"java", {L".bat", L".exe"})) << "PATHEXT's order, not the folder's";
+    EXPECT_EQ(L"java.cmd", FirstCommandFile(names, L"java", {L".CMD"}));
+    EXPECT_EQ(L"", FirstCommandFile(names, L"java", {L".COM"}));
+    EXPECT_EQ(L"", FirstCommandFile(names, L"java", {L".exe.bak.x"}));
+    EXPECT_EQ(L"", FirstCommandFile({}, L"java", windows));
+    EXPECT_EQ(L"", FirstCommandFile({L"javaw.exe", L"ajava.exe"}, L"java", windows)) << "only java itself";
 }
 
 TEST(CheckNames, CompareWithoutLetterCaseOrTrailingBackslash) {
@@ -128,6 +127,16 @@ TEST(CheckRelease, ReadsJavaVersion) {
     for (const auto& c : cases) EXPECT_EQ(c.version, JavaVersionFromRelease(c.text)) << c.text;
 }
 
+TEST(CheckExplorer, KnowsExplorerByItsFileName) {
+    EXPECT_TRUE(IsExplorerFile(L"explorer.exe"));
+    EXPECT_TRUE(IsExplorerFile(L"EXPLORER.EXE"));
+    EXPECT_TRUE(IsExplorerFile(L"C:\\Windows\\explorer.exe"));
+    EXPECT_FALSE(IsExplorerFile(L"cmd.exe"));
+    EXPECT_FALSE(IsExplorerFile(L"iexplorer.exe"));
+    EXPECT_FALSE(IsExplorerFile(L"explorer.exe.bak"));
+    EXPECT_FALSE(IsExplorerFile(L""));
+}
+
 TEST(CheckVerdict, NamesTheFirstCauseWithItsExitCode) {
     const struct {
         const char* name;
@@ -167,7 +176,53 @@ TEST(CheckVerdict, NamesTheFirstCauseWithItsExitCode) {
          },
          1, Cause::OtherJavaFirst, 0},
         {"java.bat in the JDK's own folder first",
-         [](CheckFacts& f) { f.path[1].javaFile = L"C:\\jdk\\bin\\java.bat"; }, 1, Cause::OtherJavaFirst, 1},
+         [](CheckFacts& f) {
+             f.path[1].javaFile = L"C:\\jdk\\bin\\java.bat";
+             f.path[1].runsJdkJava = false;
+         },
+         1, Cause::PathextPicksOther, 1},
+        {"the JDK's folder in Path, but PATHEXT without .EXE",
+         [](CheckFacts& f) {
+             f.path[1].javaFile.clear();
+             f.path[1].runsJdkJava = false;
+         },
+         1, Cause::PathextWithoutExe, 1},
+        {"a link earlier in Path to the JDK's own java.exe",
+         [](CheckFacts& f) {
+             f.path.insert(f.path.begin(), {L"C:\\javapath", L"C:\\javapath\\java.exe", false, false, true, false,
+                                            L"C:\\jdk\\bin\\java.exe"});
+         },
+         0, Cause::None, 0},
+        {"a java in the folder a new command prompt starts in",
+         [](CheckFacts& f) { f.startFolder = {L"C:\\users\\me", L"C:\\users\\me\\java.exe"}; }, 1,
+         Cause::JavaInStartFolder, 0},
+        {"new programs get no Path", [](CheckFacts& f) { f.newProcess.pop_back(); }, 1, Cause::NoPath, 0},
+        {"Java_Home still holding a reference in the new environment",
+         [](CheckFacts& f) {
+             f.newProcess[0].value = L"%Tools%\\jdk";
+             f.jdk.folder = L"%Tools%\\jdk";
+         },
+         1, Cause::JavaHomeNotExpanded, 0},
+        {"Java_Home naming a file", [](CheckFacts& f) { f.jdk.isFile = true; f.jdk.hasJava = false; }, 1,
+         Cause::JavaHomeIsFile, 0},
+        {"started by Explorer, which hands out an older Path",
+         [](CheckFacts& f) {
+             f.startedByExplorer = true;
+             f.explorerGave = {{L"JAVA_HOME", L"C:\\JDK"}, {L"Path", L"C:\\windows"}};
+         },
+         1, Cause::ExplorerNotTold, 1},
+        {"started by Explorer, which hands out no Java_Home yet",
+         [](CheckFacts& f) {
+             f.startedByExplorer = true;
+             f.explorerGave = {{L"Path", L"C:\\windows;C:\\jdk\\bin"}};
+         },
+         1, Cause::ExplorerNotTold, 1},
+        {"started by Explorer, which hands out the new values",
+         [](CheckFacts& f) {
+             f.startedByExplorer = true;
+             f.explorerGave = {{L"PATH", L"c:\\windows;C:\\jdk\\bin"}, {L"Java_Home", L"C:\\jdk"}};
+         },
+         0, Cause::None, 1},
         {"Path left unexpanded",
          [](CheckFacts& f) { f.path[1] = {L"%Java_Home%\\bin", L"", true, true}; }, 1, Cause::PathNotExpanded, 1},
         {"unexpanded entry before another java",
@@ -196,7 +251,9 @@ TEST(CheckVerdict, NamesTheFirstCauseWithItsExitCode) {
         EXPECT_EQ(c.exitCode, verdict.exitCode) << c.name;
         EXPECT_EQ(static_cast<int>(c.cause), static_cast<int>(verdict.cause)) << c.name;
         const bool namesEntry = c.cause == Cause::None || c.cause == Cause::OtherJavaFirst ||
-                                c.cause == Cause::PathNotExpanded || c.cause == Cause::NoJavac;
+                                c.cause == Cause::PathNotExpanded || c.cause == Cause::NoJavac ||
+                                c.cause == Cause::PathextPicksOther || c.cause == Cause::PathextWithoutExe ||
+                                c.cause == Cause::ExplorerNotTold;
         if (namesEntry) {
             EXPECT_EQ(c.entry, verdict.entry) << c.name;
         }

@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ const std::wstring kRuntime = kRoot + L"\\jre-8";
 const std::wstring kJavaPath = kRoot + L"\\javapath";
 const std::wstring kNotJdk = kRoot + L"\\empty";
 const std::wstring kBasePath = L"C:\\windows\\system32;C:\\windows;%Java_Home%\\bin";
+// Folders whose java.exe is a symbolic link to the fake JDK's of the same name; made on the
+// build machine by check-program-links.sh before this program runs.
+const std::wstring kLinks = L"C:\\kestrune-check-links";
 
 // The fake JDKs and the folder a Java installer puts first in Path; tiny files, never run.
 class FakeJavaFolders : public testing::Environment {
@@ -478,6 +482,57 @@ TEST_F(CheckProgram, FromAPromptItEndsWithoutWaitingForAKey) {
     EXPECT_EQ(0u, exitCode);
 }
 
+// The check, like the window, searches for DLLs loaded by name in the system folder only,
+// from its start on. Asked while it waits for a key, a LoadLibraryA run in it by the test
+// must not find a DLL planted beside it, and must still find a system DLL.
+TEST(CheckProgramLibrarySearch, ADllBesideTheCheckIsNotLoadedByName) {
+    const std::wstring check = CheckProgramPath();
+    const std::wstring planted = check.substr(0, check.rfind(L'\\') + 1) + L"kestrune-planted.dll";
+    wchar_t system[MAX_PATH] = {};
+    ASSERT_NE(0u, GetSystemDirectoryW(system, MAX_PATH));
+    ASSERT_TRUE(CopyFileW((std::wstring(system) + L"\\version.dll").c_str(), planted.c_str(), FALSE));
+    struct Removed {
+        std::wstring file;
+        ~Removed() { DeleteFileW(file.c_str()); }
+    } removed{planted};
+
+    std::wstring commandLine = L"\"" + check + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    ASSERT_TRUE(CreateProcessW(check.c_str(), &commandLine[0], nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr,
+                               nullptr, &startup, &process));
+    // A console of its own: it waits for a key once its report is out.
+    const bool waiting = WaitForSingleObject(process.hProcess, 4000) == WAIT_TIMEOUT;
+    const auto loadInCheck = [&](const char* dll) -> DWORD {
+        const size_t size = std::strlen(dll) + 1;
+        void* remote = VirtualAllocEx(process.hProcess, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        if (remote == nullptr || !WriteProcessMemory(process.hProcess, remote, dll, size, nullptr)) return 0xFFFFFFFF;
+        // kernel32 lies at the same address in every process of a session.
+        const auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryA")));
+        const HANDLE thread = CreateRemoteThread(process.hProcess, nullptr, 0, load, remote, 0, nullptr);
+        DWORD module = 0xFFFFFFFF;
+        if (thread != nullptr) {
+            if (WaitForSingleObject(thread, 10000) == WAIT_OBJECT_0) GetExitCodeThread(thread, &module);
+            CloseHandle(thread);
+        }
+        VirtualFreeEx(process.hProcess, remote, 0, MEM_RELEASE);
+        return module;
+    };
+    const DWORD plantedModule = waiting ? loadInCheck("kestrune-planted.dll") : 0xFFFFFFFF;
+    const DWORD systemModule = waiting ? loadInCheck("version.dll") : 0;
+    TerminateProcess(process.hProcess, 99);
+    WaitForSingleObject(process.hProcess, 5000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+
+    ASSERT_TRUE(waiting) << "the check did not wait for a key";
+    EXPECT_EQ(0u, plantedModule) << "loaded from beside the check";
+    EXPECT_NE(0u, systemModule) << "system DLLs still load";
+    EXPECT_NE(0xFFFFFFFFu, systemModule) << "no thread could be run in the check";
+}
+
 struct State {
     const char* name;
     std::function<void()> set;
@@ -542,6 +597,190 @@ INSTANTIATE_TEST_SUITE_P(
                L"      请把 Java_Home 配置为 JDK 目录。"}}),
     [](const testing::TestParamInfo<State>& info) { return std::string(info.param.name); });
 
+INSTANTIATE_TEST_SUITE_P(
+    Links, CheckProgramStates,
+    testing::Values(
+        State{"JavapathLinkToTheJdk",
+              [] { SetMachine(L"Path", RawRegistryValue::Text(kLinks + L"\\javapath-jdk-17;" + kBasePath, REG_EXPAND_SZ)); },
+              0,
+              {L"运行的 java：C:\\kestrune-check-links\\javapath-jdk-17\\java.exe",
+               L"  它是链接，指向：C:\\kestrune-check-tests\\工具\\jdk-17\\bin\\java.exe",
+               L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。"}},
+        State{"JavapathLinkToAnotherJdk",
+              [] { SetMachine(L"Path", RawRegistryValue::Text(kLinks + L"\\javapath-jdk-8;" + kBasePath, REG_EXPAND_SZ)); },
+              1,
+              {L"运行的 java：C:\\kestrune-check-links\\javapath-jdk-8\\java.exe",
+               L"  它是链接，指向：C:\\kestrune-check-tests\\jdk-8\\bin\\java.exe",
+               L"结论：Path 中更靠前的目录有 java，它先于 JDK 的 java 运行：",
+               L"      Path 第 1 项 C:\\kestrune-check-links\\javapath-jdk-8"}}),
+    [](const testing::TestParamInfo<State>& info) { return std::string(info.param.name); });
+
+RawRegistryValue Bytes(DWORD type, const std::wstring& text) {
+    const BYTE* begin = reinterpret_cast<const BYTE*>(text.data());
+    return RawRegistryValue{true, type, std::vector<BYTE>(begin, begin + text.size() * sizeof(wchar_t))};
+}
+
+// Values other tools leave behind: each gets an answer that names its cause.
+INSTANTIATE_TEST_SUITE_P(
+    BadValues, CheckProgramStates,
+    testing::Values(
+        State{"PathAsRegDword",
+              [] {
+                  const DWORD number = 5;
+                  const BYTE* bytes = reinterpret_cast<const BYTE*>(&number);
+                  SetMachine(L"Path", RawRegistryValue{true, REG_DWORD, std::vector<BYTE>(bytes, bytes + sizeof(number))});
+              },
+              1,
+              {L"结论：新程序的环境中没有 Path，命令提示符找不到 java。",
+               L"      系统变量 Path 的类型是 REG_DWORD，不是文本，Windows 不用它。"}},
+        State{"PathAsRegMultiSz",
+              [] { SetMachine(L"Path", Bytes(REG_MULTI_SZ, kJdk + L"\\bin" + L'\0' + L"C:\\windows" + L'\0' + L'\0')); },
+              1,
+              {L"结论：新程序的环境中没有 Path，命令提示符找不到 java。",
+               L"      系统变量 Path 的类型是 REG_MULTI_SZ，不是文本，Windows 不用它。"}},
+        // The environment takes a value up to its first NUL, as the check reads it.
+        State{"PathWithAnEmbeddedNul",
+              [] {
+                  SetMachine(L"Path", Bytes(REG_EXPAND_SZ, L"C:\\windows" + std::wstring(1, L'\0') + L";%Java_Home%\\bin" +
+                                                               std::wstring(1, L'\0')));
+              },
+              1,
+              {L"结论：Path 中没有含 java 的目录，应有：", L"      " + kJdk + L"\\bin"}},
+        State{"EntryLongerThanMaxPath",
+              [] {
+                  SetMachine(L"Path", RawRegistryValue::Text(L"C:\\" + std::wstring(300, L'x') + L"\\bin;" + kBasePath,
+                                                             REG_EXPAND_SZ));
+              },
+              0,
+              {L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。"}},
+        State{"LoneSurrogateInPath",
+              [] {
+                  SetMachine(L"Path", RawRegistryValue::Text(kRoot + L"\\\xD800;" + kBasePath, REG_EXPAND_SZ));
+              },
+              0,
+              {L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。"}},
+        State{"LoneSurrogateInJavaHome",
+              [] { SetMachine(L"Java_Home", RawRegistryValue::Text(kJdk + L"\xDC00")); },
+              1,
+              {L"结论：Java_Home 的目录中没有 bin\\java.exe，不是 JDK 目录。"}},
+        State{"JavaHomeNamesAFile",
+              [] { SetMachine(L"Java_Home", RawRegistryValue::Text(kJdk + L"\\bin\\java.exe")); },
+              1,
+              {L"结论：Java_Home 指向的是一个文件，不是 JDK 目录。"}}),
+    [](const testing::TestParamInfo<State>& info) { return std::string(info.param.name); });
+
+// A new command prompt starts in the user's profile folder and looks there before Path,
+// unless the environment has NoDefaultCurrentDirectoryInExePath.
+TEST_F(CheckProgram, AJavaInTheProfileFolderRunsFirst) {
+    std::vector<EnvironmentEntry> environment;
+    ASSERT_EQ(static_cast<DWORD>(ERROR_SUCCESS), ReadNewProcessEnvironment(SystemEnvironmentBlockFunctions(), environment));
+    const std::wstring* profile = FindEntry(environment, L"USERPROFILE");
+    ASSERT_NE(nullptr, profile);
+    const std::wstring java = *profile + L"\\java.exe";
+    struct Removed {
+        std::wstring file;
+        ~Removed() { DeleteFileW(file.c_str()); }
+    } removed{java};
+    const HANDLE file = CreateFileW(java.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file) << "the profile folder has a java.exe of its own";
+    CloseHandle(file);
+
+    CheckRun run = RunAndCheckRegistry();
+    EXPECT_EQ(1u, run.exitCode) << Joined(run.lines);
+    const Lines expected = {L"运行的 java：" + java + L"（起始目录）",
+                            L"结论：命令提示符先在起始目录中找命令，那里的 java 先于 Path 运行：", L"      " + java,
+                            L"      （PowerShell 不在当前目录中找命令，不受它影响。）"};
+    ASSERT_GE(run.lines.size(), expected.size()) << Joined(run.lines);
+    EXPECT_EQ(Joined(expected), Joined(Lines(run.lines.end() - 4, run.lines.end())));
+
+    const SavedRegistryValue noCurrentFolder(HKEY_LOCAL_MACHINE, kMachineKey, L"NoDefaultCurrentDirectoryInExePath");
+    SetMachine(L"NoDefaultCurrentDirectoryInExePath", RawRegistryValue::Text(L"1"));
+    run = RunAndCheckRegistry();
+    EXPECT_EQ(0u, run.exitCode) << Joined(run.lines);
+}
+
+// Explorer hands consoles opened from the desktop its own environment, rebuilt only when a
+// change is announced. A check started by a double-click has Explorer's environment: a
+// stand-in named explorer.exe starts it so, with an environment given by the test.
+class StartedByExplorer {
+public:
+    // Java_Home and Path as Explorer hands them out; the rest is this process's environment.
+    StartedByExplorer(const std::wstring& javaHome, const std::wstring& path) {
+        std::wstring block;
+        const wchar_t* own = GetEnvironmentStringsW();
+        for (const EnvironmentEntry& entry : ParseEnvironmentBlock(own)) {
+            if (_wcsicmp(entry.name.c_str(), L"Path") != 0 && _wcsicmp(entry.name.c_str(), L"Java_Home") != 0) {
+                block += entry.name + L"=" + entry.value + L'\0';
+            }
+        }
+        FreeEnvironmentStringsW(const_cast<wchar_t*>(own));
+        block += L"Java_Home=" + javaHome + L'\0' + L"Path=" + path + L'\0' + L'\0';
+
+        const std::wstring check = CheckProgramPath();
+        const std::wstring folder = check.substr(0, check.rfind(L'\\') + 1);
+        const std::wstring explorer = folder + L"tests\\explorer-standin\\explorer.exe";
+        screenFile_ = folder + L"tests\\explorer-standin\\screen.txt";
+        DeleteFileW(screenFile_.c_str());
+        std::wstring commandLine = L"\"" + explorer + L"\" \"" + check + L"\" 按任意键关闭 \"" + screenFile_ + L"\"";
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION process = {};
+        if (!CreateProcessW(explorer.c_str(), &commandLine[0], nullptr, nullptr, FALSE,
+                            CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, &block[0], nullptr, &startup, &process)) {
+            return;
+        }
+        started_ = true;
+        if (WaitForSingleObject(process.hProcess, 40000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &exitCode_);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+
+    bool Started() const { return started_; }
+    DWORD ExitCode() const { return exitCode_; }
+    // The check's console as the stand-in read it, one row a line.
+    std::wstring Screen() const {
+        const std::string bytes = ReadAll(screenFile_);
+        return FromCodePage(CP_UTF8, bytes);
+    }
+
+private:
+    static std::string ReadAll(const std::wstring& path) {
+        std::string bytes;
+        const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return bytes;
+        char buffer[4096];
+        DWORD read = 0;
+        while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0) bytes.append(buffer, read);
+        CloseHandle(file);
+        return bytes;
+    }
+
+    bool started_ = false;
+    DWORD exitCode_ = 99;
+    std::wstring screenFile_;
+};
+
+TEST_F(CheckProgram, DoubleClickedFromAnExplorerNotToldItSaysToLogOnAgain) {
+    std::vector<EnvironmentEntry> environment;
+    ASSERT_EQ(static_cast<DWORD>(ERROR_SUCCESS), ReadNewProcessEnvironment(SystemEnvironmentBlockFunctions(), environment));
+    const std::wstring* path = FindEntry(environment, L"Path");
+    ASSERT_NE(nullptr, path);
+
+    // Explorer was not told of the change: it still hands out the JDK 8 of before.
+    const StartedByExplorer stale(kOtherJdk, kOtherJdk + L"\\bin;" + *path);
+    ASSERT_TRUE(stale.Started());
+    EXPECT_EQ(1u, stale.ExitCode()) << stale.Screen();
+    EXPECT_NE(std::wstring::npos,
+              stale.Screen().find(L"结论：桌面（Explorer）还在给新程序旧的 Java_Home 或 Path，\n"
+                                  L"      从桌面和开始菜单打开的命令提示符要注销并重新登录后才得到新的值。\n"))
+        << stale.Screen();
+
+    const StartedByExplorer told(kJdk, *path);
+    ASSERT_TRUE(told.Started());
+    EXPECT_EQ(0u, told.ExitCode()) << told.Screen();
+    EXPECT_NE(std::wstring::npos, told.Screen().find(L"结论：正常。")) << told.Screen();
+}
+
 // The report follows the environment Windows builds, not the registry: where Wine's
 // CreateEnvironmentBlock builds another one than Windows would, the verdict follows Wine's.
 // Each case is one such difference; the expected verdict is taken from the block this test
@@ -554,6 +793,12 @@ TEST_F(CheckProgram, VerdictFollowsTheEnvironmentWindowsBuilds) {
         // Wine skips a value longer than 1,024 characters; Windows keeps it.
         {"long machine Path",
          [&] { SetMachine(L"Path", RawRegistryValue::Text(std::wstring(1100, L';') + kBasePath, REG_EXPAND_SZ)); }},
+        // The longest an environment variable can be.
+        {"machine Path of 32,767 characters",
+         [&] {
+             SetMachine(L"Path", RawRegistryValue::Text(std::wstring(32767 - kBasePath.size(), L';') + kBasePath,
+                                                        REG_EXPAND_SZ));
+         }},
         // Windows appends the user's Path to the machine's; Wine 8 leaves the user's out.
         {"JDK only in the user's Path",
          [&] {
@@ -580,7 +825,8 @@ TEST_F(CheckProgram, VerdictFollowsTheEnvironmentWindowsBuilds) {
         if (!jdkInPath) {
             const std::wstring report = Joined(run.lines);
             const bool named = report.find(L" 没有展开，\n") != std::wstring::npos ||
-                               report.find(L"结论：Path 中没有含 java 的目录") != std::wstring::npos;
+                               report.find(L"结论：Path 中没有含 java 的目录") != std::wstring::npos ||
+                               report.find(L"结论：新程序的环境中没有 Path") != std::wstring::npos;
             EXPECT_TRUE(named) << c.difference << "\n" << report;
         }
         std::printf("%s: the JDK %s in the new Path, exit code %lu\n", c.difference,

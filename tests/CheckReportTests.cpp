@@ -104,6 +104,94 @@ TEST(CheckReport, EachCauseNamesWhatIsInvolved) {
              f.jdk = {};
          },
          {L"结论：没有可用的系统变量 Java_Home。请用 Kestrune 配置 JDK 目录。"}},
+        {"a javapath link to another JDK",
+         [](CheckFacts& f) {
+             f.path.insert(f.path.begin(), {L"C:\\ProgramData\\Oracle\\Java\\javapath",
+                                            L"C:\\ProgramData\\Oracle\\Java\\javapath\\java.exe", false, false, false,
+                                            false, L"C:\\jdk-8\\bin\\java.exe"});
+         },
+         {L"运行的 java：C:\\ProgramData\\Oracle\\Java\\javapath\\java.exe", L"  它是链接，指向：C:\\jdk-8\\bin\\java.exe",
+          L"结论：Path 中更靠前的目录有 java，它先于 JDK 的 java 运行：",
+          L"      Path 第 1 项 C:\\ProgramData\\Oracle\\Java\\javapath"}},
+        {"a javapath link to the JDK",
+         [](CheckFacts& f) {
+             f.path.insert(f.path.begin(), {L"C:\\ProgramData\\Oracle\\Java\\javapath",
+                                            L"C:\\ProgramData\\Oracle\\Java\\javapath\\java.exe", false, false, true,
+                                            false, L"C:\\工具\\jdk-17\\bin\\java.exe"});
+         },
+         {L"运行的 java：C:\\ProgramData\\Oracle\\Java\\javapath\\java.exe", L"  它是链接，指向：C:\\工具\\jdk-17\\bin\\java.exe",
+          L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。"}},
+        {"a java in the profile folder",
+         [](CheckFacts& f) { f.startFolder = {L"C:\\Users\\张三", L"C:\\Users\\张三\\java.cmd"}; },
+         {L"运行的 java：C:\\Users\\张三\\java.cmd（起始目录）",
+          L"结论：命令提示符先在起始目录中找命令，那里的 java 先于 Path 运行：", L"      C:\\Users\\张三\\java.cmd",
+          L"      （PowerShell 不在当前目录中找命令，不受它影响。）"}},
+        {"Java_Home left unexpanded, stored as REG_EXPAND_SZ",
+         [](CheckFacts& f) {
+             f.machine[0] = {L"Java_Home", StoredType::ExpandString, 2, L"%Tools%\\jdk-17"};
+             f.newProcess[0].value = L"%Tools%\\jdk-17";
+             f.jdk.folder = L"%Tools%\\jdk-17";
+         },
+         {L"结论：新程序的 Java_Home 是 %Tools%\\jdk-17，没有展开，", L"      Windows 展开它时其中的变量还没有值。"}},
+        {"Java_Home left unexpanded, stored as REG_SZ",
+         [](CheckFacts& f) {
+             f.machine[0].text = L"%ProgramFiles%\\jdk-17";
+             f.newProcess[0].value = L"%ProgramFiles%\\jdk-17";
+             f.jdk.folder = L"%ProgramFiles%\\jdk-17";
+         },
+         {L"结论：新程序的 Java_Home 是 %ProgramFiles%\\jdk-17，没有展开，",
+          L"      系统变量 Java_Home 的类型是 REG_SZ，Windows 不展开其中的 %变量%。"}},
+        {"Java_Home naming a file",
+         [](CheckFacts& f) {
+             f.jdk.isFile = true;
+             f.jdk.hasJava = false;
+         },
+         {L"结论：Java_Home 指向的是一个文件，不是 JDK 目录。"}},
+        {"java.bat first in the JDK's own folder",
+         [](CheckFacts& f) {
+             f.newProcess.push_back({L"PATHEXT", L".COM;.BAT;.EXE"});
+             f.path[1].javaFile = L"C:\\工具\\jdk-17\\bin\\java.bat";
+             f.path[1].runsJdkJava = false;
+         },
+         {L"结论：JDK 的 bin 中 java.bat 先于 java.exe 运行，PATHEXT 把 .BAT 排在前面：",
+          L"      PATHEXT=.COM;.BAT;.EXE"}},
+        {"PATHEXT without .EXE",
+         [](CheckFacts& f) {
+             f.newProcess.push_back({L"PATHEXT", L".COM;.BAT"});
+             f.path[1].javaFile.clear();
+             f.path[1].runsJdkJava = false;
+         },
+         {L"结论：PATHEXT 中没有 .EXE，命令提示符不运行 JDK 的 java.exe：",
+          L"      PATHEXT=.COM;.BAT"}},
+        {"no Path, the machine's stored as REG_DWORD",
+         [](CheckFacts& f) {
+             f.machine[1] = {L"Path", StoredType::Other, 4, L""};
+             f.newProcess.pop_back();
+             f.path.clear();
+         },
+         {L"运行的 java：没有（Path 中找不到 java）", L"结论：新程序的环境中没有 Path，命令提示符找不到 java。",
+          L"      系统变量 Path 的类型是 REG_DWORD，不是文本，Windows 不用它。"}},
+        {"no Path, the machine's left out",
+         [](CheckFacts& f) {
+             f.newProcess.pop_back();
+             f.path.clear();
+         },
+         {L"结论：新程序的环境中没有 Path，命令提示符找不到 java。",
+          L"      系统变量 Path 有 26 个字符，Windows 没有把它放进新程序的环境。"}},
+        {"no Path anywhere",
+         [](CheckFacts& f) {
+             f.machine.pop_back();
+             f.newProcess.pop_back();
+             f.path.clear();
+         },
+         {L"结论：新程序的环境中没有 Path，命令提示符找不到 java。", L"      系统变量和用户变量中都没有 Path。"}},
+        {"Explorer not told",
+         [](CheckFacts& f) {
+             f.startedByExplorer = true;
+             f.explorerGave = {{L"Path", L"C:\\windows"}};
+         },
+         {L"结论：桌面（Explorer）还在给新程序旧的 Java_Home 或 Path，",
+          L"      从桌面和开始菜单打开的命令提示符要注销并重新登录后才得到新的值。"}},
         {"cannot read",
          [](CheckFacts& f) {
              f.userKey = {true, 5};
@@ -152,6 +240,18 @@ TEST(CheckReport, FitsOneScreenWithALongPathOfLongFolders) {
     EXPECT_TRUE(listed(L" 41 * ")) << "the JDK";
     EXPECT_TRUE(listed(L"  1   ")) << "the first folder searched";
     EXPECT_TRUE(listed(L"      ...（省略第 ")) << "a run left out";
+}
+
+TEST(CheckReport, ALinkAndTheLongestVerdictStillFitOneScreen) {
+    CheckFacts facts = Facts();
+    facts.path.clear();
+    for (int i = 0; i < 60; ++i) facts.path.push_back({L"C:\\folder" + std::to_wstring(i), L"", false, false});
+    facts.startFolder = {L"C:\\Users\\me", L"C:\\Users\\me\\java.exe", false, false, false, false,
+                         L"C:\\jdk-8\\bin\\java.exe"};
+    const Lines lines = ReportLines(facts, JudgeFacts(facts));
+    EXPECT_EQ(kReportLines, lines.size());
+    EXPECT_EQ(L"  它是链接，指向：C:\\jdk-8\\bin\\java.exe", lines[lines.size() - 4]);
+    EXPECT_EQ(L"      （PowerShell 不在当前目录中找命令，不受它影响。）", lines.back());
 }
 
 TEST(CheckPathListing, ListsMarkedEntriesAndAsManyLeadingOnesAsFit) {

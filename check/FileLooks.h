@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Which file a path leads to once links and junctions are followed.
+struct FileIdentity {
+    bool known = false;      // the file could be opened
+    uint32_t volume = 0;     // volume serial number
+    uint64_t index = 0;      // file index on that volume
+    std::wstring finalPath;  // the path Windows gives for the open file; empty when it gives none
+};
+
+// Whether a and b are one file: both known, same volume and index.
+bool SameFile(const FileIdentity& a, const FileIdentity& b);
+
+// What the check asks of the file system, so that tests can stand in for it.
+struct FileLooks {
+    // The names of the files in folder named command.<anything>, as stored; one directory
+    // query, so a folder that cannot be reached costs one time-out, not one per extension.
+    std::function<std::vector<std::wstring>(const std::wstring& folder, const std::wstring& command)> commandFiles;
+    std::function<bool(const std::wstring& path)> isFile;
+    std::function<FileIdentity(const std::wstring& path)> identify;
+    // Up to maxBytes from the start of the file; empty when it cannot be read.
+    std::function<std::string(const std::wstring& path, unsigned maxBytes)> readStart;
+};
+
+// The file system as a 64-bit console sees it. For a 32-bit program under WOW64
+// (nativeSystemFolder true) each path in <windowsFolder>\System32 is looked at through
+// <windowsFolder>\Sysnative, the name under which the redirector shows it the real folder.
+FileLooks SystemFileLooks(bool nativeSystemFolder, const std::wstring& windowsFolder);
