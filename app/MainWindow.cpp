@@ -8,11 +8,13 @@
 #include "TransparentLabel.h"
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"KestruneMainWindow";
 constexpr wchar_t kCaption[] = L"Kestrune";
+// At 96 DPI, frame and caption included.
 constexpr int kOuterWidth = 380;
 constexpr int kOuterHeight = 216;
 // A fixed frame: no sizing border and no maximise box, but moveable and minimisable.
@@ -39,7 +41,7 @@ struct ControlLayout {
     const wchar_t* text;
     DWORD style;
     DWORD exStyle;
-    int left, top, width, height;  // client coordinates of the window
+    int left, top, width, height;  // client coordinates of the window at 96 DPI
     const LabelLook* look;
 };
 
@@ -70,8 +72,11 @@ bool RegisterMainWindow(HINSTANCE instance, WNDPROC windowProc) {
     return RegisterClassExW(&windowClass) != 0;
 }
 
-HFONT DefaultGuiFont() {
-    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+// A control's place at dpi.
+RECT ControlPlace(const ControlLayout& c, int dpi) {
+    const int left = ScaleForDpi(c.left, kDesignDpi, dpi);
+    const int top = ScaleForDpi(c.top, kDesignDpi, dpi);
+    return {left, top, left + ScaleForDpi(c.width, kDesignDpi, dpi), top + ScaleForDpi(c.height, kDesignDpi, dpi)};
 }
 
 bool CanTakeFocus(HWND control) {
@@ -88,21 +93,36 @@ bool MainWindow::Create(HINSTANCE instance) {
     if (!RegisterTransparentLabel(instance) || !RegisterMainWindow(instance, WindowProc)) {
         return false;
     }
-    // Centred on the primary screen's full size, not its work area.
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - kOuterWidth) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - kOuterHeight) / 2;
-    if (!CreateWindowExW(0, kWindowClass, kCaption, kWindowStyle, left, top, kOuterWidth,
-                         kOuterHeight, nullptr, nullptr, instance, this)) {
+    // Its DPI is known once it exists; until then the system's is the best guess.
+    dpi_ = SystemDpi();
+    const RECT guess = CentredPlace();
+    if (!CreateWindowExW(0, kWindowClass, kCaption, kWindowStyle, guess.left, guess.top,
+                         guess.right - guess.left, guess.bottom - guess.top, nullptr, nullptr,
+                         instance, this)) {
         return false;
     }
     created_ = true;
+    // The window's own DPI was taken when it was created; where the system made it of
+    // another size, or the guess was wrong, it is placed again.
+    const RECT place = CentredPlace();
     RECT outer;
-    GetWindowRect(window_, &outer);
-    if (outer.right - outer.left != kOuterWidth || outer.bottom - outer.top != kOuterHeight) {
-        SetWindowPos(window_, nullptr, left, top, kOuterWidth, kOuterHeight,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!GetWindowRect(window_, &outer) || !EqualRect(&outer, &place)) {
+        SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     return true;
+}
+
+RECT MainWindow::CentredPlace() const {
+    const SIZE designFrame = FrameSize(kWindowStyle, 0, kDesignDpi, dpiFunctions_);
+    const SIZE frame = FrameSize(kWindowStyle, 0, dpi_, dpiFunctions_);
+    const int width = OuterExtentAtDpi(kOuterWidth, designFrame.cx, frame.cx, dpi_);
+    const int height = OuterExtentAtDpi(kOuterHeight, designFrame.cy, frame.cy, dpi_);
+    // Centred on the primary screen's full size, not its work area, both in the screen's
+    // pixels.
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    return {left, top, left + width, top + height};
 }
 
 void MainWindow::Show() {
@@ -190,7 +210,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnSetFocus();
         return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(DefaultGuiFont());
+        return reinterpret_cast<LRESULT>(font_.Handle());
+    case WM_DPICHANGED:
+        OnDpiChanged(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_DESTROY:
         // A window whose creation failed ends no loop: start-up still has to show why, and
         // a pending quit would end the error box's own loop at once.
@@ -202,24 +225,52 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool MainWindow::OnCreate() {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+    dpi_ = WindowDpi(window_, dpiFunctions_);
+    font_ = ControlFont(dpi_, SystemDpi());
     HWND created[std::size(kControls)] = {};
     for (std::size_t i = 0; i < std::size(kControls); ++i) {
         const ControlLayout& c = kControls[i];
+        const RECT place = ControlPlace(c, dpi_);
         // Created hidden and shown once all exist, without taking the activation. Unicode
         // windows: the texts show whatever the system's code page, and the edit box holds
         // whatever is typed or pasted.
-        created[i] = CreateWindowExW(c.exStyle, c.windowClass, c.text, WS_CHILD | c.style, c.left,
-                                     c.top, c.width, c.height, window_,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance,
-                                     const_cast<LabelLook*>(c.look));
+        created[i] = CreateWindowExW(c.exStyle, c.windowClass, c.text, WS_CHILD | c.style, place.left,
+                                     place.top, place.right - place.left, place.bottom - place.top,
+                                     window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)),
+                                     instance, const_cast<LabelLook*>(c.look));
         if (!created[i]) return false;
-        SendMessageW(created[i], WM_SETFONT, reinterpret_cast<WPARAM>(DefaultGuiFont()), FALSE);
+        SendMessageW(created[i], WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
     }
     for (HWND control : created) ShowWindow(control, SW_SHOWNA);
     folderEdit_ = GetDlgItem(window_, kFolderEditId);
     configureButton_ = GetDlgItem(window_, kConfigureButtonId);
     openDirButton_ = GetDlgItem(window_, kOpenDirButtonId);
     return true;
+}
+
+void MainWindow::OnDpiChanged(int dpi, const RECT* suggested) {
+    if (dpi <= 0) return;
+    dpi_ = dpi;
+    ControlFont font(dpi_, SystemDpi());
+    for (const ControlLayout& c : kControls) {
+        // TRUE redraws the control, the labels included, in the new font.
+        SendMessageW(GetDlgItem(window_, c.id), WM_SETFONT, reinterpret_cast<WPARAM>(font.Handle()), TRUE);
+    }
+    // Every control now holds the new font; the old one goes with this scope.
+    std::swap(font_, font);
+    PlaceControls();
+    if (suggested) {
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void MainWindow::PlaceControls() {
+    for (const ControlLayout& c : kControls) {
+        const RECT place = ControlPlace(c, dpi_);
+        MoveWindow(GetDlgItem(window_, c.id), place.left, place.top, place.right - place.left,
+                   place.bottom - place.top, TRUE);
+    }
 }
 
 void MainWindow::OnCommand(int controlId, int notification) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "ActionHost.h"
+#include "ControlFont.h"
+#include "DpiScaling.h"
 #include "JdkFileDialog.h"
+#include "WindowDpi.h"
 
 #include <windows.h>
 
@@ -9,16 +12,18 @@
 
 // The program's only window: the edit box for the JDK folder, the buttons 打开目录 and
 // 配置环境变量, two labels, and the file dialog. It lends the edit box and the dialog to the
-// two button actions, which run inside the click.
+// two button actions, which run inside the click. Laid out at 96 DPI and scaled to the DPI
+// it is shown at, again whenever that changes.
 class MainWindow : public ActionHost {
 public:
-    MainWindow() = default;
+    // dpi: the system's DPI functions; a test gives others, or none as on Windows 7.
+    explicit MainWindow(const DpiFunctions& dpi = SystemDpiFunctions()) : dpiFunctions_(dpi) {}
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
     ~MainWindow() override;
 
-    // Creates the window hidden, centred on the primary screen, with its controls; false
-    // when it cannot be created.
+    // Creates the window hidden, centred on the primary screen, with its controls, at the
+    // DPI of that screen; false when it cannot be created.
     bool Create(HINSTANCE instance);
     // Shows the window normally, which activates it and puts the focus in the edit box.
     void Show();
@@ -38,6 +43,11 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     bool OnCreate();
+    // The window's outer rectangle at dpi_, centred on the primary screen.
+    RECT CentredPlace() const;
+    // Takes the new DPI: a font and places for the controls, and the window's new rectangle.
+    void OnDpiChanged(int dpi, const RECT* suggested);
+    void PlaceControls();
     void OnCommand(int controlId, int notification);
     // Remembers which control has the focus, to give it back when the window gets it again.
     void NoteFocus();
@@ -46,7 +56,11 @@ private:
     std::array<HWND, 3> TabOrder() const;
     void MoveFocus(bool backwards);
 
+    const DpiFunctions dpiFunctions_;
     HWND window_ = nullptr;
+    // The DPI the window is shown at, and its controls' font at that DPI.
+    int dpi_ = kDesignDpi;
+    ControlFont font_;
     // Set once the window and all its controls exist, until the window is gone.
     bool created_ = false;
     HWND folderEdit_ = nullptr;

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the cross compiler, Wine (32-bit, and 64-bit for kestrune-check's test under
-# WOW64), Xvfb, the test libraries and Python (which packs the release) when any is missing.
+# WOW64) with its own fonts, Xvfb, the test libraries and Python (which packs the release) when
+# any is missing.
 # Safe to run again: it does nothing once everything is there.
 set -euo pipefail
 
-packages=(cmake g++-mingw-w64-i686 mingw-w64-tools googletest wine wine32:i386 wine64
+# fonts-wine is only recommended by Wine, and an install without recommended packages leaves
+# it out; the window picture takes Wine's Marlett from it.
+packages=(cmake g++-mingw-w64-i686 mingw-w64-tools googletest wine wine32:i386 wine64 fonts-wine
           xvfb xauth fonts-wqy-microhei locales python3)
 
 missing=()

@@ -67,6 +67,17 @@ wine_session_link_chinese_font() {
         echo "Could not link Tahoma to the Chinese font in $WINEPREFIX" >&2
 }
 
+# Sets the prefix's display DPI (HKCU\Control Panel\Desktop LogPixels) for the programs
+# started from now on. Wine 8 reads it when each program starts; Wine 10 gives it to the
+# monitors when its server starts, so the server is started anew.
+#   wine_session_set_dpi DPI
+wine_session_set_dpi() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    wineserver -p
+}
+
 wine_session_stop() {
     wineserver -k 2>/dev/null || true
     [ -n "${WINE_SESSION_XVFB_PID:-}" ] && kill "$WINE_SESSION_XVFB_PID" 2>/dev/null || true

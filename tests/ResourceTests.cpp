@@ -114,6 +114,41 @@ TEST_F(ExecutableResources, ManifestBindsCommonControls6AndAsksNoElevation) {
     EXPECT_EQ(std::string::npos, manifest.find("requireAdministrator"));
 }
 
+// The first element that opens with "<" + opening (a name, with attributes if given), up to
+// its closing tag; empty when there is none.
+std::string Element(const std::string& manifest, const std::string& opening) {
+    const std::size_t start = manifest.find("<" + opening);
+    if (start == std::string::npos) return std::string();
+    const std::string name = opening.substr(0, opening.find(' '));
+    const std::size_t end = manifest.find("</" + name + ">", start);
+    return end == std::string::npos ? std::string() : manifest.substr(start, end - start);
+}
+
+TEST_F(ExecutableResources, ManifestDeclaresPerMonitorDpiAwarenessAndTheSupportedSystems) {
+    const std::string manifest = Bytes(MAKEINTRESOURCEA(1), RT_MANIFEST);
+    const std::string settings = Element(manifest, "windowsSettings");
+    ASSERT_FALSE(settings.empty()) << manifest;
+    EXPECT_NE(std::string::npos, Element(manifest, "application xmlns=\"urn:schemas-microsoft-com:asm.v3\"").find(settings));
+    EXPECT_EQ("<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm",
+              Element(settings, "dpiAware"));
+    EXPECT_EQ("<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, PerMonitor",
+              Element(settings, "dpiAwareness"));
+
+    const std::string compatibility = Element(manifest, "compatibility xmlns=\"urn:schemas-microsoft-com:compatibility.v1\"");
+    ASSERT_FALSE(compatibility.empty()) << manifest;
+    const struct {
+        const char* system;
+        const char* id;
+    } systems[] = {{"Windows 7", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"},
+                   {"Windows 8", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"},
+                   {"Windows 8.1", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}"},
+                   {"Windows 10 and 11", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}};
+    for (const auto& system : systems) {
+        EXPECT_NE(std::string::npos, compatibility.find(std::string("<supportedOS Id=\"") + system.id + "\"/>"))
+            << system.system;
+    }
+}
+
 TEST_F(ExecutableResources, VersionBlockIsChinesePrcWithVersion1000AndProductName) {
     EXPECT_FALSE(Bytes(MAKEINTRESOURCEA(1), RT_VERSION, MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED)).empty())
         << "the version resource is in Chinese (PRC)";

@@ -1,10 +1,12 @@
 // What the window looks like on the screen: a capture of the shown window is written to
-// kestrune-window.bmp beside this test program and its labels are checked pixel by pixel.
+// kestrune-window.bmp beside this test program (kestrune-window-<dpi>dpi.bmp at another
+// display DPI than 96) and its labels are checked pixel by pixel.
 #include "KestruneProcess.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,8 +42,10 @@ public:
         ReleaseDC(nullptr, screen);
     }
 
-    // The pixel at screen coordinates x, y.
+    // The pixel at screen coordinates x, y; outside the capture (a box the window does not
+    // hold) no colour at all.
     Pixel At(int x, int y) const {
+        if (x < left_ || y < top_ || x >= left_ + width_ || y >= top_ + height_) return {-1, -1, -1};
         const BYTE* p = &pixels_[((y - top_) * width_ + (x - left_)) * 4];
         return {p[2], p[1], p[0]};
     }
@@ -134,7 +138,22 @@ SIZE TextExtent(const Text& text) {
     return extent;
 }
 
+int DisplayDpi() {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+// Lengths of the design at 96 DPI at the display's DPI, the program's own: the window can be
+// looked at at any DPI the prefix is given.
+int Scaled(int pixels) {
+    return MulDiv(pixels, DisplayDpi(), 96);
+}
+
+// A box of the design in screen coordinates, at the display's DPI.
 RECT ScreenBox(HWND window, int left, int top, int width, int height) {
+    left = Scaled(left), top = Scaled(top), width = Scaled(width), height = Scaled(height);
     POINT corner = {left, top};
     ClientToScreen(window, &corner);
     return {corner.x, corner.y, corner.x + width, corner.y + height};
@@ -150,7 +169,9 @@ TEST(WindowLook, LabelsDrawOnlyTheirTextOnTheWindowBackground) {
     RECT outer;
     ASSERT_TRUE(GetWindowRect(app.Window(), &outer));
     const ScreenCapture capture(outer);
-    const Text bmp = PathBesideTests("kestrune-window.bmp");
+    const int dpi = DisplayDpi();
+    const Text bmp = PathBesideTests(
+        dpi == 96 ? "kestrune-window.bmp" : ("kestrune-window-" + std::to_string(dpi) + "dpi.bmp").c_str());
     EXPECT_TRUE(capture.SaveBmp(bmp)) << bmp;
 
     const COLORREF background = GetSysColor(COLOR_BTNFACE);
@@ -167,11 +188,11 @@ TEST(WindowLook, LabelsDrawOnlyTheirTextOnTheWindowBackground) {
         EXPECT_GT(warning.ink.right - warning.ink.left, 120) << "the whole text is drawn";
         // Centred by the text's extent; a glyph's own blank sides leave the ink a little narrower.
         const SIZE extent = TextExtent("注意：请用管理员权限运行！！");
-        const int expectedLeft = (248 - extent.cx) / 2;
+        const int expectedLeft = (Scaled(248) - extent.cx) / 2;
         EXPECT_TRUE(Near(warning.ink.left, expectedLeft, 2)) << warning.ink.left << " for " << expectedLeft;
         EXPECT_LE(warning.ink.right, expectedLeft + extent.cx);
-        EXPECT_GE(warning.ink.right, expectedLeft + extent.cx - 8);
-        EXPECT_TRUE(Near(warning.ink.top, 24 - warning.ink.bottom, 4)) << warning.ink.top << ".." << warning.ink.bottom;
+        EXPECT_GE(warning.ink.right, expectedLeft + extent.cx - Scaled(8));
+        EXPECT_TRUE(Near(warning.ink.top, Scaled(24) - warning.ink.bottom, 4)) << warning.ink.top << ".." << warning.ink.bottom;
     }
     {
         SCOPED_TRACE("folder label: black, left, centred vertically");
@@ -180,8 +201,35 @@ TEST(WindowLook, LabelsDrawOnlyTheirTextOnTheWindowBackground) {
         EXPECT_EQ(folder.edgeCount, folder.backgroundEdge);
         EXPECT_GT(folder.strongInk, 30);
         EXPECT_LE(folder.ink.left, 2) << "aligned left";
-        EXPECT_TRUE(Near(folder.ink.top, 32 - folder.ink.bottom, 4)) << folder.ink.top << ".." << folder.ink.bottom;
+        EXPECT_TRUE(Near(folder.ink.top, Scaled(32) - folder.ink.bottom, 4)) << folder.ink.top << ".." << folder.ink.bottom;
     }
+
+    PostMessageA(app.Window(), WM_CLOSE, 0, 0);
+    DWORD exitCode = 1;
+    EXPECT_TRUE(app.WaitForExit(exitCode));
+}
+
+// A program that does not declare itself per-monitor aware is shown by Windows, and by Wine
+// 10, as a picture of its window at 96 DPI stretched to the display's: blurred text. So its
+// window must be of such a program and at the display's DPI, as the system tells another
+// program.
+TEST(WindowLook, WindowIsPerMonitorAwareAtTheDisplaysDpiSoNotStretched) {
+    const HMODULE user32 = GetModuleHandleA("user32.dll");
+    using AwarenessContextOf = HANDLE(WINAPI*)(HWND);
+    using AwarenessOf = int(WINAPI*)(HANDLE);
+    using DpiOf = UINT(WINAPI*)(HWND);
+    const auto contextOf = reinterpret_cast<AwarenessContextOf>(
+        reinterpret_cast<void*>(GetProcAddress(user32, "GetWindowDpiAwarenessContext")));
+    const auto awarenessOf = reinterpret_cast<AwarenessOf>(
+        reinterpret_cast<void*>(GetProcAddress(user32, "GetAwarenessFromDpiAwarenessContext")));
+    const auto dpiOf = reinterpret_cast<DpiOf>(reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForWindow")));
+    ASSERT_TRUE(contextOf && awarenessOf && dpiOf) << "Wine has them, as Windows 10 1607 and later";
+
+    KestruneProcess app;
+    ASSERT_TRUE(app.Start());
+    constexpr int kPerMonitorAware = 2;  // DPI_AWARENESS_PER_MONITOR_AWARE
+    EXPECT_EQ(kPerMonitorAware, awarenessOf(contextOf(app.Window())));
+    EXPECT_EQ(static_cast<UINT>(DisplayDpi()), dpiOf(app.Window()));
 
     PostMessageA(app.Window(), WM_CLOSE, 0, 0);
     DWORD exitCode = 1;
