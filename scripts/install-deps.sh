@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the cross compiler, Wine (32-bit with its own fonts, and 64-bit for kestrune-check's
-# test under WOW64), Xvfb, the test libraries and Python (which packs the release) when any is
-# missing.
+# Installs the cross compiler, Wine (32-bit, and 64-bit for kestrune-check's test under
+# WOW64) with its own fonts, Xvfb, the test libraries and Python (which packs the release) when
+# any is missing.
 # Safe to run again: it does nothing once everything is there.
 set -euo pipefail
 
