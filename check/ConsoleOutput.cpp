@@ -20,8 +20,7 @@ bool WriteToConsole(HANDLE console, const std::wstring& text) {
 }
 
 bool WriteToFile(HANDLE file, const std::wstring& text) {
-    UINT codePage = GetConsoleOutputCP();
-    if (codePage == 0) codePage = GetOEMCP();
+    const UINT codePage = ReportCodePage();
     const int length = static_cast<int>(text.size());
     const int needed = WideCharToMultiByte(codePage, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
     if (needed <= 0) return text.empty();
@@ -57,6 +56,12 @@ bool IsModifierKey(WORD key) {
 
 }  // namespace
 
+UINT ReportCodePage() {
+    // Zero when the program has no console.
+    const UINT console = GetConsoleOutputCP();
+    return console != 0 ? console : GetOEMCP();
+}
+
 bool WriteLines(const std::vector<std::wstring>& lines) {
     std::wstring text;
     for (const std::wstring& line : lines) text += line + L"\r\n";
@@ -76,9 +81,9 @@ bool StartedInOwnConsole() {
     return ConsoleIsOwn(count, IsConsole(GetStdHandle(STD_INPUT_HANDLE)), IsConsole(GetStdHandle(STD_OUTPUT_HANDLE)));
 }
 
-void WaitForKey() {
+void WaitForKey(const std::wstring& prompt) {
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-    WriteToConsole(GetStdHandle(STD_OUTPUT_HANDLE), L"按任意键关闭");
+    WriteToConsole(GetStdHandle(STD_OUTPUT_HANDLE), prompt);
     // Keys pressed while the report was made do not count.
     FlushConsoleInputBuffer(input);
     for (;;) {

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+// The code page of what the program writes: the console's output code page, or the OEM code
+// page when the program has no console, as the console tools use. A console shows its text
+// in a font for that code page.
+UINT ReportCodePage();
+
 // Writes the lines to standard output, each ending in CRLF. To a console through
-// WriteConsoleW, so they read right whatever the console's code page; redirected to a file
-// or pipe, in the code page the console tools use there: the console's output code page, or
-// the OEM code page when the program has no console. False when they could not be written.
+// WriteConsoleW, so no character is lost to the console's code page; redirected to a file or
+// pipe, in ReportCodePage(). False when they could not be written.
 bool WriteLines(const std::vector<std::wstring>& lines);
 
 // Whether the program has a console of its own that closes when it ends, as after a
@@ -21,5 +25,5 @@ bool ConsoleIsOwn(DWORD processesOnConsole, bool inputIsConsole, bool outputIsCo
 // could have attached to it.
 bool StartedInOwnConsole();
 
-// Shows 按任意键关闭 and waits for a key that is not a mere modifier.
-void WaitForKey();
+// Shows the prompt and waits for a key that is not a mere modifier.
+void WaitForKey(const std::wstring& prompt);

@@ -4,6 +4,7 @@
 // Exit code 0: it runs <Java_Home>\bin\java.exe and the folder has bin\javac.exe (a runtime
 // without javac gives 1); 1: it does not, or Explorer, which started the check, still hands
 // out old values; 2: what the check needs could not be read.
+// Speaks Chinese where the console can show it, English elsewhere.
 #include "ConsoleOutput.h"
 #include "ExplorerEnvironment.h"
 #include "GatherFacts.h"
@@ -18,8 +19,9 @@ int main() {
     // Only a double-click gives the check a console of its own with Explorer as its parent.
     if (ownConsole) NoteExplorersEnvironment(facts);
     const Verdict verdict = JudgeFacts(facts);
-    WriteLines(ReportLines(facts, verdict));
+    const Language language = ChooseLanguage(GetUserDefaultUILanguage(), ReportCodePage());
+    WriteLines(ReportLines(facts, verdict, language));
     // Started by a double-click, the console would close with the program before anyone read it.
-    if (ownConsole) WaitForKey();
+    if (ownConsole) WaitForKey(ClosePrompt(language));
     return verdict.exitCode;
 }

@@ -2,7 +2,9 @@
 // JDK folders on its drive C:, the program run with its output to a pipe. Each run must give
 // the exit code and the cause named in the table, and leave both environment keys exactly as
 // they were. What Wine's CreateEnvironmentBlock does differently from Windows is noted where
-// a test meets it.
+// a test meets it. The tests of CheckProgramAnyLocale run again as on an English Windows and
+// as on one with a Chinese display language but English code pages (tests/CMakeLists.txt).
+#include "AskedCodePage.h"
 #include "EnvironmentEntries.h"
 #include "NameCompare.h"
 #include "NewProcessEnvironment.h"
@@ -28,6 +30,7 @@ const std::wstring kUserKey = L"Environment";
 const std::wstring kRoot = L"C:\\kestrune-check-tests";
 const std::wstring kJdk = kRoot + L"\\工具\\jdk-17";  // a Chinese folder name, as users have
 const std::wstring kOtherJdk = kRoot + L"\\jdk-8";
+const std::wstring kAsciiJdk = kRoot + L"\\jdk-21";  // a name every code page holds
 const std::wstring kRuntime = kRoot + L"\\jre-8";
 const std::wstring kJavaPath = kRoot + L"\\javapath";
 const std::wstring kNotJdk = kRoot + L"\\empty";
@@ -40,11 +43,12 @@ const std::wstring kLinks = L"C:\\kestrune-check-links";
 class FakeJavaFolders : public testing::Environment {
 public:
     void SetUp() override {
-        for (const std::wstring& jdk : {kJdk, kOtherJdk}) {
+        for (const std::wstring& jdk : {kJdk, kOtherJdk, kAsciiJdk}) {
             Write(jdk + L"\\bin\\java.exe", "");
             Write(jdk + L"\\bin\\javac.exe", "");
         }
         Write(kJdk + L"\\release", "IMPLEMENTOR=\"Test\"\r\nJAVA_VERSION=\"17.0.2\"\r\n");
+        Write(kAsciiJdk + L"\\release", "JAVA_VERSION=\"21.0.2\"\r\n");
         Write(kRuntime + L"\\bin\\java.exe", "");
         Write(kJavaPath + L"\\java.exe", "");
         MakeFolders(kNotJdk + L"\\bin");
@@ -196,6 +200,18 @@ CheckRun RunCheck() {
     return run;
 }
 
+// The lines as the program writes them to a pipe: each ending in CRLF, in the OEM code page,
+// where it has no console.
+std::string AsOemBytes(const Lines& lines) {
+    std::wstring text;
+    for (const std::wstring& line : lines) text += line + L"\r\n";
+    const int length = static_cast<int>(text.size());
+    const int size = WideCharToMultiByte(GetOEMCP(), 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0) WideCharToMultiByte(GetOEMCP(), 0, text.data(), length, &bytes[0], size, nullptr, nullptr);
+    return bytes;
+}
+
 std::wstring Joined(const Lines& lines) {
     std::wstring text;
     for (const std::wstring& line : lines) text += line + L"\n";
@@ -259,12 +275,7 @@ TEST_F(CheckProgram, AllRightInExactLinesThroughAPipe) {
     // Redirected, the text is in the code page the console tools use: 936 here, where the
     // program has no console of its own to take an output code page from.
     ASSERT_EQ(936u, GetOEMCP());
-    std::wstring text;
-    for (const std::wstring& line : expected) text += line + L"\r\n";
-    const int size = WideCharToMultiByte(936, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(936, 0, text.data(), static_cast<int>(text.size()), &bytes[0], size, nullptr, nullptr);
-    EXPECT_TRUE(bytes == run.bytes) << "not the code page 936 bytes of the lines";
+    EXPECT_TRUE(AsOemBytes(expected) == run.bytes) << "not the code page 936 bytes of the lines";
 }
 
 // The program started as by a double-click: in a console of its own, which closes with it.
@@ -377,17 +388,153 @@ private:
     bool attached_ = false;
 };
 
-TEST_F(CheckProgram, DoubleClickedItWaitsForAKeyWithTheReportOnOneScreen) {
+// The same tests in every run, each expecting the report in the language the run asks for
+// (tests/CMakeLists.txt): Chinese unless it asks for English.
+class CheckProgramAnyLocale : public CheckProgram {
+protected:
+    static bool EnglishAsked() {
+        char asked[16] = {};
+        return GetEnvironmentVariableA("KESTRUNE_TEST_REPORT_LANGUAGE", asked, sizeof(asked)) > 0 &&
+               std::string(asked) == "English";
+    }
+    static std::wstring InLanguage(const std::wstring& chinese, const std::wstring& english) {
+        return EnglishAsked() ? english : chinese;
+    }
+    static const Lines& InLanguage(const Lines& chinese, const Lines& english) {
+        return EnglishAsked() ? english : chinese;
+    }
+
+    // Runs the program and expects exactly these lines through the pipe, as the OEM code page
+    // holds them: where it has no Chinese, a Chinese report reads as question marks.
+    void ExpectReport(DWORD exitCode, const Lines& expected) {
+        const CheckRun run = RunAndCheckRegistry();
+        EXPECT_EQ(exitCode, run.exitCode);
+        const std::string bytes = AsOemBytes(expected);
+        EXPECT_EQ(Joined(SplitLines(FromCodePage(GetOEMCP(), bytes))), Joined(run.lines));
+        EXPECT_TRUE(bytes == run.bytes) << "not the OEM code page's bytes of the lines";
+    }
+};
+
+TEST(CodePage, IsTheOneThisRunAsksFor) {
+    EXPECT_EQ(AskedCodePage(), GetACP());
+}
+
+// The lines of the machine-wide Java_Home kAsciiJdk with no user variables, up to the Path.
+Lines AsciiJdkHead(bool english) {
+    if (english) {
+        return {
+            L"Kestrune check: which java a new Command Prompt runs",
+            L"System variable Java_Home (REG_SZ): C:\\kestrune-check-tests\\jdk-21",
+            L"  bin\\java.exe: yes  bin\\javac.exe: yes  Version: 21.0.2",
+            L"User variables: no Java_Home, Path or CLASSPATH",
+            L"Java_Home of new programs: C:\\kestrune-check-tests\\jdk-21",
+        };
+    }
+    return {
+        L"Kestrune 检查：新打开的命令提示符运行哪个 java",
+        L"系统变量 Java_Home（REG_SZ）：C:\\kestrune-check-tests\\jdk-21",
+        L"  bin\\java.exe：有　bin\\javac.exe：有　版本：21.0.2",
+        L"用户变量：没有 Java_Home、Path、CLASSPATH",
+        L"新程序的 Java_Home：C:\\kestrune-check-tests\\jdk-21",
+    };
+}
+
+Lines Then(Lines head, const Lines& rest) {
+    head.insert(head.end(), rest.begin(), rest.end());
+    return head;
+}
+
+TEST_F(CheckProgramAnyLocale, AllRightInExactLines) {
+    SetMachine(L"Java_Home", RawRegistryValue::Text(kAsciiJdk));
+    ExpectReport(0, Then(AsciiJdkHead(EnglishAsked()),
+                         InLanguage(
+                             Lines{
+                                 L"新程序的 Path（3 项；* 有 java，! 有未展开的 %变量%）：",
+                                 L"  1   C:\\windows\\system32",
+                                 L"  2   C:\\windows",
+                                 L"  3 * C:\\kestrune-check-tests\\jdk-21\\bin",
+                                 L"运行的 java：C:\\kestrune-check-tests\\jdk-21\\bin\\java.exe",
+                                 L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。",
+                             },
+                             Lines{
+                                 L"Path of new programs, 3 entries (* has java, ! unexpanded %variable%):",
+                                 L"  1   C:\\windows\\system32",
+                                 L"  2   C:\\windows",
+                                 L"  3 * C:\\kestrune-check-tests\\jdk-21\\bin",
+                                 L"Java that runs: C:\\kestrune-check-tests\\jdk-21\\bin\\java.exe",
+                                 L"Verdict: OK. A new Command Prompt runs the JDK that Java_Home names.",
+                             })));
+}
+
+TEST_F(CheckProgramAnyLocale, JavaEarlierInPathInExactLines) {
+    SetMachine(L"Java_Home", RawRegistryValue::Text(kAsciiJdk));
+    SetMachine(L"Path", RawRegistryValue::Text(kJavaPath + L";" + kBasePath, REG_EXPAND_SZ));
+    ExpectReport(1, Then(AsciiJdkHead(EnglishAsked()),
+                         InLanguage(
+                             Lines{
+                                 L"新程序的 Path（4 项；* 有 java，! 有未展开的 %变量%）：",
+                                 L"  1 * C:\\kestrune-check-tests\\javapath",
+                                 L"  2   C:\\windows\\system32",
+                                 L"  3   C:\\windows",
+                                 L"  4 * C:\\kestrune-check-tests\\jdk-21\\bin",
+                                 L"运行的 java：C:\\kestrune-check-tests\\javapath\\java.exe",
+                                 L"结论：Path 中更靠前的目录有 java，它先于 JDK 的 java 运行：",
+                                 L"      Path 第 1 项 C:\\kestrune-check-tests\\javapath",
+                             },
+                             Lines{
+                                 L"Path of new programs, 4 entries (* has java, ! unexpanded %variable%):",
+                                 L"  1 * C:\\kestrune-check-tests\\javapath",
+                                 L"  2   C:\\windows\\system32",
+                                 L"  3   C:\\windows",
+                                 L"  4 * C:\\kestrune-check-tests\\jdk-21\\bin",
+                                 L"Java that runs: C:\\kestrune-check-tests\\javapath\\java.exe",
+                                 L"Verdict: an earlier folder in Path has java, which runs before the JDK's:",
+                                 L"      Path entry 1 C:\\kestrune-check-tests\\javapath",
+                             })));
+}
+
+// A folder of links as Java installers put first in Path, its java.exe a link to the JDK.
+TEST_F(CheckProgramAnyLocale, JavapathLinkToTheJdkInExactLines) {
+    SetMachine(L"Java_Home", RawRegistryValue::Text(kAsciiJdk));
+    SetMachine(L"Path", RawRegistryValue::Text(kLinks + L"\\javapath-jdk-21;" + kBasePath, REG_EXPAND_SZ));
+    ExpectReport(0, Then(AsciiJdkHead(EnglishAsked()),
+                         InLanguage(
+                             Lines{
+                                 L"新程序的 Path（4 项；* 有 java，! 有未展开的 %变量%）：",
+                                 L"  1 * C:\\kestrune-check-links\\javapath-jdk-21",
+                                 L"  2   C:\\windows\\system32",
+                                 L"  3   C:\\windows",
+                                 L"  4 * C:\\kestrune-check-tests\\jdk-21\\bin",
+                                 L"运行的 java：C:\\kestrune-check-links\\javapath-jdk-21\\java.exe",
+                                 L"  它是链接，指向：C:\\kestrune-check-tests\\jdk-21\\bin\\java.exe",
+                                 L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。",
+                             },
+                             Lines{
+                                 L"Path of new programs, 4 entries (* has java, ! unexpanded %variable%):",
+                                 L"  1 * C:\\kestrune-check-links\\javapath-jdk-21",
+                                 L"  2   C:\\windows\\system32",
+                                 L"  3   C:\\windows",
+                                 L"  4 * C:\\kestrune-check-tests\\jdk-21\\bin",
+                                 L"Java that runs: C:\\kestrune-check-links\\javapath-jdk-21\\java.exe",
+                                 L"  It is a link to: C:\\kestrune-check-tests\\jdk-21\\bin\\java.exe",
+                                 L"Verdict: OK. A new Command Prompt runs the JDK that Java_Home names.",
+                             })));
+}
+
+TEST_F(CheckProgramAnyLocale, DoubleClickedItWaitsForAKeyWithTheReportOnOneScreen) {
+    const std::wstring prompt = InLanguage(L"按任意键关闭", L"Press any key to close");
     OwnConsole console;
     ASSERT_TRUE(console.Started());
-    const Lines screen = console.WaitForScreen(L"按任意键关闭");
-    ASSERT_FALSE(screen.empty()) << "no 按任意键关闭 in the program's console";
+    const Lines screen = console.WaitForScreen(prompt);
+    ASSERT_FALSE(screen.empty()) << "no prompt in the program's console";
     // The report as through the pipe, then the prompt on the line after it, within 25 rows.
-    EXPECT_EQ(L"Kestrune 检查：新打开的命令提示符运行哪个 java", screen.front());
-    EXPECT_EQ(L"按任意键关闭", screen.back());
+    EXPECT_EQ(InLanguage(L"Kestrune 检查：新打开的命令提示符运行哪个 java", L"Kestrune check: which java a new Command Prompt runs"),
+              screen.front());
+    EXPECT_EQ(prompt, screen.back());
     EXPECT_LE(screen.size(), 25u);
-    EXPECT_EQ(L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。", screen[screen.size() - 2]);
-
+    EXPECT_EQ(InLanguage(L"结论：正常。新打开的命令提示符运行 Java_Home 指定的 JDK。",
+                         L"Verdict: OK. A new Command Prompt runs the JDK that Java_Home names."),
+              screen[screen.size() - 2]);
     Sleep(300);
     EXPECT_TRUE(console.Running()) << "it closed without a key";
     ASSERT_TRUE(console.Press(VK_SHIFT, 0));

@@ -1,6 +1,7 @@
 // The real kestrune.exe under Wine with the shell stand-in registered as "WScript.Shell",
 // driven only from outside: messages and keys to its window, its message boxes read and
 // closed, and the prefix's registry looked at afterwards.
+#include "AskedCodePage.h"
 #include "EnvironmentAnnouncement.h"
 #include "JdkOnDisk.h"
 #include "KestruneProcess.h"
@@ -268,9 +269,7 @@ TEST_F(EndToEnd, AdministratorConfiguresTheThreeVariablesThenEscCloses) {
 using EndToEndAnyCodePage = EndToEnd;
 
 TEST(CodePage, IsTheOneThisRunAsksFor) {
-    char asked[16] = {};
-    const bool given = GetEnvironmentVariableA("KESTRUNE_TEST_CODE_PAGE", asked, sizeof(asked)) > 0;
-    EXPECT_EQ(given ? static_cast<UINT>(std::stoul(asked)) : 936u, GetACP());
+    EXPECT_EQ(AskedCodePage(), GetACP());
 }
 
 TEST_F(EndToEndAnyCodePage, WindowTextsAreTheChineseTexts) {

@@ -12,9 +12,10 @@ links="$drive_c/kestrune-check-links"
 case "$1" in
 make)
     # The fake JDKs are made by the test program itself; until then the links lead nowhere.
-    mkdir -p "$links/javapath-jdk-17" "$links/javapath-jdk-8"
+    mkdir -p "$links/javapath-jdk-17" "$links/javapath-jdk-8" "$links/javapath-jdk-21"
     ln -sfn "$drive_c/kestrune-check-tests/工具/jdk-17/bin/java.exe" "$links/javapath-jdk-17/java.exe"
     ln -sfn "$drive_c/kestrune-check-tests/jdk-8/bin/java.exe" "$links/javapath-jdk-8/java.exe"
+    ln -sfn "$drive_c/kestrune-check-tests/jdk-21/bin/java.exe" "$links/javapath-jdk-21/java.exe"
     ;;
 remove)
     rm -rf "$links"
