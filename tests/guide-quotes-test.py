@@ -3,14 +3,15 @@
 
     guide-quotes-test.py SOURCE_DIR GUIDE_MD
 
-The texts come from the sources themselves: every wide string literal of app/ (the window's
-labels and boxes) and of check/ (the report). A report line is built by joining literals with
-values, so each statement that joins literals gives a pattern: its literals in order, with any
-text where a value goes. The guide quotes a text as “…”, as `…` or as a line of an indented
-block. Checked:
+The texts come from the sources themselves: every string literal of app/ (the window's labels
+and boxes) and of check/ (the report). A report line is built from literals and values, joined
+by + or put in a literal's numbered places such as {1}, and from what functions of the check
+return; so each statement gives a pattern: its literals in order, with any text where a value
+goes. The guide quotes a text as “…”, as `…` or as a line of an indented block. Checked:
 - every Chinese text of the window is quoted exactly;
-- every 结论 line the check can print is quoted, and every 结论 line the guide quotes, with
-  the lines under it, is one the check prints (or the start of one);
+- every Chinese 结论 line the check can print is quoted, and every 结论 or Verdict line the
+  guide quotes is one the check prints (or the start of one), as is every line with Chinese
+  in the same block (a sample report, or the lines under a 结论);
 - no quote is a near copy of a program text, which is how a misquote looks.
 Before the guide, the same checks run on altered copies of it, each of which they must reject.
 """
