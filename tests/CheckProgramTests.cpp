@@ -5,6 +5,7 @@
 // a test meets it. The tests of CheckProgramAnyLocale run again as on an English Windows and
 // as on one with a Chinese display language but English code pages (tests/CMakeLists.txt).
 #include "AskedCodePage.h"
+#include "ConsoleScreen.h"
 #include "EnvironmentEntries.h"
 #include "NameCompare.h"
 #include "NewProcessEnvironment.h"
@@ -316,7 +317,7 @@ public:
         if (WaitForSingleObject(process_.hProcess, kStartMs) != WAIT_TIMEOUT) return {};
         for (int attempt = 0; attempt < 200; ++attempt) {
             if (Attach()) {
-                const Lines rows = Screen();
+                const Lines rows = ConsoleScreenRows();
                 for (const std::wstring& row : rows) {
                     if (row.find(text) != std::wstring::npos) return rows;
                 }
@@ -361,26 +362,6 @@ private:
         FreeConsole();  // a process can be attached to one console only
         attached_ = AttachConsole(process_.dwProcessId) != FALSE;
         return attached_;
-    }
-
-    static Lines Screen() {
-        Lines rows;
-        const HANDLE output = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                          nullptr, OPEN_EXISTING, 0, nullptr);
-        if (output == INVALID_HANDLE_VALUE) return rows;
-        CONSOLE_SCREEN_BUFFER_INFO info = {};
-        if (GetConsoleScreenBufferInfo(output, &info)) {
-            for (SHORT y = 0; y <= info.dwCursorPosition.Y; ++y) {
-                std::wstring row(static_cast<size_t>(info.dwSize.X), L' ');
-                DWORD read = 0;
-                ReadConsoleOutputCharacterW(output, &row[0], static_cast<DWORD>(row.size()), COORD{0, y}, &read);
-                row.resize(read);
-                row.erase(row.find_last_not_of(L' ') + 1);
-                rows.push_back(row);
-            }
-        }
-        CloseHandle(output);
-        return rows;
     }
 
     PROCESS_INFORMATION process_ = {};

@@ -5,6 +5,8 @@
 // argument, writes the console's rows in UTF-8 to the file named third, presses a key there
 // and ends with the program's exit code; 99 when any step fails.
 //   explorer.exe PROGRAM TEXT SCREEN_FILE
+#include "ConsoleScreen.h"
+
 #include <windows.h>
 
 #include <shellapi.h>
@@ -19,21 +21,7 @@ constexpr DWORD kStartMs = 4000;
 
 std::wstring Screen() {
     std::wstring text;
-    const HANDLE output = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                      nullptr, OPEN_EXISTING, 0, nullptr);
-    if (output == INVALID_HANDLE_VALUE) return text;
-    CONSOLE_SCREEN_BUFFER_INFO info = {};
-    if (GetConsoleScreenBufferInfo(output, &info)) {
-        for (SHORT y = 0; y <= info.dwCursorPosition.Y; ++y) {
-            std::wstring row(static_cast<size_t>(info.dwSize.X), L' ');
-            DWORD read = 0;
-            ReadConsoleOutputCharacterW(output, &row[0], static_cast<DWORD>(row.size()), COORD{0, y}, &read);
-            row.resize(read);
-            row.erase(row.find_last_not_of(L' ') + 1);
-            text += row + L"\n";
-        }
-    }
-    CloseHandle(output);
+    for (const std::wstring& row : ConsoleScreenRows()) text += row + L"\n";
     return text;
 }
 
