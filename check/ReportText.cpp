@@ -139,8 +139,9 @@ std::wstring PathextText(const CheckFacts& facts, const Report& report) {
     return pathext != nullptr ? L"PATHEXT=" + *pathext : report.Text({L"没有 PATHEXT", L"No PATHEXT"});
 }
 
-// Why the new Java_Home still holds %NAME%: the machine's value is stored as REG_SZ, or the
-// variable it names had no value yet when Windows expanded it.
+// Why the new Java_Home still holds %NAME%: the value new programs get (the user's, or else
+// the machine's) is stored as REG_SZ, or the variable it names had no value yet when Windows
+// expanded it.
 std::wstring WhyJavaHomeNotExpanded(const CheckFacts& facts, const Report& report) {
     const StoredVariable* javaHome = FindVariable(facts.user, L"Java_Home");
     Bilingual sentence = {L"用户变量 Java_Home 的类型是 {1}，Windows 不展开其中的 %变量%。",

@@ -20,16 +20,16 @@ bool HoldsReference(const std::wstring& text) {
 }
 
 // The verdict once the java that runs is the JDK's own.
-Verdict JdkJavaRuns(const CheckFacts& facts, size_t entry, bool inStartFolder) {
-    if (!facts.jdk.hasJavac) return {1, Cause::NoJavac, entry, inStartFolder};
+Verdict JdkJavaRuns(const CheckFacts& facts, size_t entry) {
+    if (!facts.jdk.hasJavac) return {1, Cause::NoJavac, entry};
     if (facts.startedByExplorer) {
         for (const wchar_t* name : {L"Java_Home", L"Path"}) {
             if (!SameValue(FindEntry(facts.explorerGave, name), FindEntry(facts.newProcess, name))) {
-                return {1, Cause::ExplorerNotTold, entry, inStartFolder};
+                return {1, Cause::ExplorerNotTold, entry};
             }
         }
     }
-    return {0, Cause::None, entry, inStartFolder};
+    return {0, Cause::None, entry};
 }
 
 }  // namespace
@@ -52,14 +52,14 @@ Verdict JudgeFacts(const CheckFacts& facts) {
     if (!facts.jdk.hasJava) return {1, Cause::NoJavaExe};
 
     if (!facts.startFolder.javaFile.empty()) {
-        if (!facts.startFolder.runsJdkJava) return {1, Cause::JavaInStartFolder, 0, true};
-        return JdkJavaRuns(facts, 0, true);
+        if (!facts.startFolder.runsJdkJava) return {1, Cause::JavaInStartFolder};
+        return JdkJavaRuns(facts, 0);
     }
     if (FindEntry(facts.newProcess, L"Path") == nullptr) return {1, Cause::NoPath};
     for (size_t i = 0; i < facts.path.size(); ++i) {
         const PathEntryFacts& entry = facts.path[i];
         if (!entry.javaFile.empty()) {
-            if (entry.runsJdkJava) return JdkJavaRuns(facts, i, false);
+            if (entry.runsJdkJava) return JdkJavaRuns(facts, i);
             return {1, entry.holdsJdkJava ? Cause::PathextPicksOther : Cause::OtherJavaFirst, i};
         }
         if (entry.holdsJdkJava) return {1, Cause::PathextWithoutExe, i};

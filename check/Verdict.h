@@ -31,7 +31,6 @@ struct Verdict {
     int exitCode = 0;
     Cause cause = Cause::None;
     size_t entry = 0;  // index in CheckFacts::path for the causes that name a Path entry
-    bool inStartFolder = false;  // the java that runs is the start folder's, not a Path entry's
 };
 
 // The verdict on the facts gathered: exit code 0 only when new consoles get

@@ -15,8 +15,9 @@ std::wstring NativeSystemPath(const std::wstring& path, const std::wstring& wind
 
 // The environment block a 64-bit program gets, from the one built for this 32-bit program:
 // ProgramFiles and CommonProgramFiles take the 64-bit values the block also holds
-// (ProgramW6432, CommonProgramW6432), and so do Java_Home and each Path entry that the stored
-// variables spell with %ProgramFiles% or %CommonProgramFiles%.
+// (ProgramW6432, CommonProgramW6432), and so does each ';'-separated piece of any variable
+// (Java_Home, a Path entry) that the stored variables spell with %ProgramFiles% or
+// %CommonProgramFiles%, where that spelling gives exactly what the block holds.
 std::vector<EnvironmentEntry> NativeEnvironment(const std::vector<EnvironmentEntry>& block,
                                                 const std::vector<StoredVariable>& machine,
                                                 const std::vector<StoredVariable>& user);
